@@ -1,0 +1,22 @@
+#include "system/globals.h"
+
+BITMAP* mBuffer = nullptr;
+BITMAP* mMouse = nullptr;
+
+CMessage msg;
+CMusic music;
+CText txt;
+CText gTxt;
+
+bool sys_bDisplay = true;
+bool sys_bMusicOn = true;
+bool sys_bSoundOn = true;
+bool sys_bUseVSync = true;
+bool sys_bWindowedMode = false;
+bool sys_bDebugMode = false;
+bool sys_bFrameSkip = false;
+
+std::string gtDebug;
+std::string sys_tLanguage = "XX";
+std::string sys_tPath = "system/";
+std::string sys_tUser;

@@ -1,0 +1,32 @@
+// Every shared global of the program: the back buffer, the settings flags, the
+// lookup roots and the shared tables. Each is defined once, in globals.cpp.
+#pragma once
+
+#include <string>
+
+#include "system/lang_strings.h"
+#include "system/sys_message-data.h"
+#include "system/sys_music.h"
+
+struct BITMAP;
+
+extern BITMAP* mBuffer;  // the one 640 by 480 back buffer
+extern BITMAP* mMouse;   // the current cursor image
+
+extern CMessage msg;
+extern CMusic music;
+extern CText txt;   // the current screen's texts
+extern CText gTxt;  // the "system" texts, kept for the whole run
+
+extern bool sys_bDisplay;       // frames are presented
+extern bool sys_bMusicOn;
+extern bool sys_bSoundOn;
+extern bool sys_bUseVSync;      // wait for the retrace before presenting
+extern bool sys_bWindowedMode;
+extern bool sys_bDebugMode;
+extern bool sys_bFrameSkip;
+
+extern std::string gtDebug;        // one line for the debug bar
+extern std::string sys_tLanguage;  // language folder; "XX" = none chosen
+extern std::string sys_tPath;      // data root: "system/" or the loaded rule set's folder
+extern std::string sys_tUser;      // second image root, used as a plain prefix

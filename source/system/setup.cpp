@@ -1,0 +1,106 @@
+#include "system/setup.h"
+
+#include <allegro.h>
+#include <jpgalleg.h>
+#include <loadpng.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <ctime>
+
+#include "system/globals.h"
+#include "system/lang_parser.h"
+#include "system/sys_fatal.h"
+#include "system/sys_input.h"
+#include "system/sys_time.h"
+#include "system/user_settings.h"
+
+CSetup setup;
+
+namespace {
+
+constexpr int iRestingTranslucency = 127;
+constexpr const char* tTimerHint =
+    "\n\nTry shutting down any other applications running, and then run the program again.";
+
+bool SetMode_(int iCard) {
+    return set_gfx_mode(iCard, sys_iScreenWidth, sys_iScreenHeight, 0, 0) == 0;
+}
+
+}  // namespace
+
+int CSetup::Init() {
+    if (install_allegro(SYSTEM_AUTODETECT, &errno, atexit) != 0)
+        sysFatal("Could not initialize the Allegro library.", sys_iExitLibrary);
+    parSettingsIni();
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    return 0;
+}
+
+int CSetup::Timers() {
+    install_timer();
+    if (install_int_ex(timeIncrease, BPS_TO_TIMER(60)) != 0)
+        sysFatal(std::string("Error setting up the frames per second timer.") + tTimerHint,
+                 sys_iExitTimer);
+    if (install_int_ex(timeSecondIncrease, SECS_TO_TIMER(1)) != 0)
+        sysFatal(std::string("Error setting up the clock timer.") + tTimerHint, sys_iExitTimer);
+    return 0;
+}
+
+int CSetup::Input() {
+    install_keyboard();
+    install_mouse();
+    return 0;
+}
+
+int CSetup::Graphics() {
+    set_color_depth(32);
+    // A held Shift key can only force windowed mode, never full screen.
+    if (key[KEY_LSHIFT] || key[KEY_RSHIFT]) sys_bWindowedMode = true;
+    const int iCard = sys_bWindowedMode ? GFX_AUTODETECT_WINDOWED : GFX_AUTODETECT_FULLSCREEN;
+    if (!SetMode_(iCard)) {
+        set_color_depth(16);
+        if (!SetMode_(iCard)) {
+            const std::string tError = std::string("\n\nAllegro Error:\n") + allegro_error;
+            if (sys_bWindowedMode)
+                sysFatal("There was a problem, and the program was unable to setup the WINDOWED "
+                         "display." + tError,
+                         sys_iExitWindowed);
+            sysFatal("There was a problem, and the program was unable to setup the FULLSCREEN "
+                     "display. Try running the game in windowed mode by holding the shift key "
+                     "when booting up." + tError,
+                     sys_iExitFullscreen);
+        }
+    }
+    set_trans_blender(0, 0, 0, iRestingTranslucency);
+    loadpng_init();
+    jpgalleg_init();
+    mBuffer = create_bitmap(sys_iScreenWidth, sys_iScreenHeight);
+    clear_to_color(mBuffer, 0);
+    mouseGFX("Pointer_01");
+    return 0;
+}
+
+int CSetup::Sound() {
+    install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, nullptr);
+    set_volume(255, 255);
+    return 0;
+}
+
+int CSetup::Text() {
+    parStrings(gTxt, "system");
+    return 0;
+}
+
+int CSetup::Network() { return 0; }
+
+int setupCore() {
+    setup.Init();
+    setup.Timers();
+    setup.Input();
+    setup.Graphics();
+    setup.Sound();
+    if (sys_tLanguage != "XX") setup.Text();
+    setup.Network();
+    return 0;
+}

@@ -1,0 +1,19 @@
+// The faction colour chart and the per-pixel colour tools used on loaded images.
+#pragma once
+
+struct BITMAP;
+
+inline constexpr int giChartRows = 20;      // rows of giColorChart
+inline constexpr int giChartPalettes = 10;  // palettes the chart image defines (rows 0 to 9)
+inline constexpr int giChartShades = 7;     // shades per palette (columns 0 to 6)
+inline constexpr int giChartColumns = 10;
+
+// Row = palette, column = shade; filled from the rule set's chart image by colorGet.
+extern int giColorChart[giChartRows][giChartColumns];
+
+int colorGet();
+// Replaces each shade of palette iFrom by the same shade of palette iTo.
+int colorSwap(BITMAP* bImage, int iFrom, int iTo);
+// Darkens every pixel that is not the mask colour by 64 per channel.
+int colorGray(BITMAP* bImage);
+int colorReplace(BITMAP* bImage, int iColor, int iReplace);

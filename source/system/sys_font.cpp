@@ -1,0 +1,149 @@
+#include "system/sys_font.h"
+
+#include <allegro.h>
+
+#include "system/sys_color.h"
+#include "system/sys_fatal.h"
+
+stFont sFont[iTotalFonts];
+BITMAP* mTxtTo = nullptr;
+
+namespace {
+
+int Glyph_(char c) { return static_cast<unsigned char>(c); }
+
+bool IsMarker_(const std::string& tText, std::size_t i) {
+    return i + 1 < tText.size() && tText[i] == '/' && tText[i + 1] == 'n';
+}
+
+void DrawGlyph_(const stFont& f, int iCode, int iX, int iY) {
+    masked_blit(f.bSource, mTxtTo, (iCode % 16 + 1) * f.iWidthSource,
+                (iCode / 16 + 1) * (f.iHeight + 1), iX, iY, f.iWidthSource, f.iHeight);
+}
+
+// Lays out a left-aligned text with word wrap from (iX, iY), drawing it when bDraw
+// is set; returns the pen's y after the last line break.
+int LayOutLeft_(int iFont, int iX, int iY, const std::string& tText, int iWrap, int iCount,
+                bool bDraw) {
+    const stFont& f = sFont[iFont];
+    const std::size_t iLen = tText.size();
+    const std::size_t n = (iCount < 0 || static_cast<std::size_t>(iCount) > iLen) ? iLen : iCount;
+    const int iX0 = iX;
+    std::size_t i = 0;
+    while (i < n) {
+        bool bMoved = false;
+        // Word wrap: only at a space, measuring the whole next word with one space.
+        if (tText[i] == ' ' && iWrap > 0) {
+            std::size_t iEnd = tText.find(' ', i + 1);
+            if (iEnd == std::string::npos) iEnd = iLen;
+            std::string tWord = " " + tText.substr(i + 1, iEnd - (i + 1));
+            if (iX + txtCheckWordLength(iFont, tWord) > iX0 + iWrap) {
+                while (i < iLen && tText[i] == ' ') i++;
+                iY += f.iHeight;
+                iX = iX0;
+                bMoved = true;
+            }
+        }
+        // Line-break markers: the slash, the n and the character after them.
+        while (i < iLen && IsMarker_(tText, i)) {
+            i += 3;
+            iY += f.iHeight;
+            iX = iX0;
+            bMoved = true;
+        }
+        if (bMoved && (i >= n || i >= iLen)) break;
+        if (bDraw) DrawGlyph_(f, Glyph_(tText[i]), iX, iY);
+        iX += f.iWidth[Glyph_(tText[i])];
+        i++;
+    }
+    return iY;
+}
+
+// Centred (bRight false) or right-aligned lines, wrapping inside words.
+int LayOutAligned_(int iFont, int iX, int iY, const std::string& tText, int iWrap, int iCount,
+                   bool bRight) {
+    const std::size_t iLen = tText.size();
+    const std::size_t n = (iCount < 0 || static_cast<std::size_t>(iCount) > iLen) ? iLen : iCount;
+    auto drawLine = [&](const std::string& tLine) {
+        int iLineWidth = txtCheckWordLength(iFont, tLine);
+        int iOffset = bRight ? iLineWidth : iLineWidth / 2;
+        txtOut(iFont, iX - iOffset, iY, tLine, 0, -1);
+    };
+    std::string tLine;
+    std::size_t p = 0;
+    while (p < n) {
+        const bool bMarker = IsMarker_(tText, p);
+        // An empty line always takes one character, so a glyph wider than the
+        // wrap width cannot stop the text from advancing.
+        const bool bTooWide = iWrap > 0 && !tLine.empty() &&
+                              txtCheckWordLength(iFont, tLine + tText[p]) > iWrap;
+        if (bMarker || bTooWide) {
+            if (bMarker) p += 2;
+            while (p < n && tText[p] == ' ') p++;
+            drawLine(tLine);
+            iY += sFont[iFont].iHeight;
+            tLine.clear();
+        } else {
+            tLine += tText[p];
+            p++;
+        }
+    }
+    drawLine(tLine);
+    return 0;
+}
+
+}  // namespace
+
+int txtSetFont(int iFont, const std::string& tFile, int iCellWidth, int iCellHeight) {
+    if (iFont < 0 || iFont >= iTotalFonts) return -1;
+    BITMAP* mSheet = load_bmp(tFile.c_str(), nullptr);
+    if (!mSheet) sysFatalMissing(tFile);
+    stFont& f = sFont[iFont];
+    if (f.bSource) destroy_bitmap(f.bSource);
+    f.bSource = mSheet;
+    colorReplace(mSheet, makecol(255, 128, 255), makecol(255, 0, 255));
+    const int iMarker = makecol(0, 0, 255);
+    for (int c = 0; c < iTotalChars; c++) {
+        f.iWidth[c] = iCellWidth;
+        const int iY = (c / 16) * (iCellHeight + 1) + iCellHeight;
+        for (int j = 0; j < iCellWidth; j++) {
+            if (getpixel(mSheet, (c % 16 + 1) * iCellWidth + j, iY) == iMarker) {
+                f.iWidth[c] = j;
+                break;
+            }
+        }
+    }
+    f.iHeight = iCellHeight;
+    f.iWidthSource = iCellWidth;
+    return 0;
+}
+
+int txtSetBitmap(BITMAP* mTarget) {
+    mTxtTo = mTarget;
+    return 0;
+}
+
+int txtOut(int iFont, int iX, int iY, const std::string& tText, int iWrap, int iCount) {
+    LayOutLeft_(iFont, iX, iY, tText, iWrap, iCount, true);
+    return 0;
+}
+
+int txtCenter(int iFont, int iX, int iY, const std::string& tText, int iWrap, int iCount) {
+    return LayOutAligned_(iFont, iX, iY, tText, iWrap, iCount, false);
+}
+
+int txtRight(int iFont, int iX, int iY, const std::string& tText, int iWrap, int iCount) {
+    return LayOutAligned_(iFont, iX, iY, tText, iWrap, iCount, true);
+}
+
+int txtHeight(int iFont, const std::string& tText, int iWrap, int iCount) {
+    return LayOutLeft_(iFont, 0, 0, tText, iWrap, iCount, false) + sFont[iFont].iHeight;
+}
+
+int txtCheckWordLength(int iFont, const std::string& tText) {
+    int iWidth = 0;
+    for (char c : tText) iWidth += sFont[iFont].iWidth[Glyph_(c)];
+    return iWidth;
+}
+
+std::string txtInt(int iNumber) { return std::to_string(iNumber); }

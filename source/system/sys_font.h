@@ -1,0 +1,32 @@
+// Proportional bitmap fonts cut from font sheets, and text drawing with wrapping.
+// "/n" in a text is a line break; every byte 0 to 255 is its own glyph.
+#pragma once
+
+#include <string>
+
+struct BITMAP;
+
+inline constexpr int iTotalChars = 256;
+inline constexpr int iTotalFonts = 10;
+
+struct stFont {
+    BITMAP* bSource = nullptr;   // the font sheet
+    int iHeight = 0;             // cell height, also the line advance
+    int iWidth[iTotalChars] = {};  // advance width of each code
+    int iWidthSource = 0;        // cell width
+};
+
+extern stFont sFont[iTotalFonts];
+extern BITMAP* mTxtTo;
+
+// Loads a sheet of w by h cells into font slot iFont; a missing sheet is fatal.
+int txtSetFont(int iFont, const std::string& tFile, int iCellWidth, int iCellHeight);
+int txtSetBitmap(BITMAP* mTarget);
+
+// iWrap <= 0: no wrapping; iCount < 0 or beyond the text: the whole text.
+int txtOut(int iFont, int iX, int iY, const std::string& tText, int iWrap, int iCount);
+int txtCenter(int iFont, int iX, int iY, const std::string& tText, int iWrap, int iCount);
+int txtRight(int iFont, int iX, int iY, const std::string& tText, int iWrap, int iCount);
+int txtHeight(int iFont, const std::string& tText, int iWrap, int iCount);
+int txtCheckWordLength(int iFont, const std::string& tText);
+std::string txtInt(int iNumber);

@@ -1,0 +1,64 @@
+#include "system/sys_gfx.h"
+
+#include <allegro.h>
+
+#include "system/globals.h"
+
+namespace {
+
+struct stLocation {
+    const char* tKey;
+    const std::string* tFolder;
+};
+
+const stLocation sLocations[] = {
+    {"attributes", &sys_tAttributePath}, {"bg", &sys_tBGPath},
+    {"but", &sys_tButPath},             {"elements", &sys_tElmPath},
+    {"fonts", &sys_tFontPath},          {"fullbody", &sys_tFullbodyPath},
+    {"gui", &sys_tGUIPath},             {"items", &sys_tItemPath},
+    {"mouse", &sys_tMousePath},         {"skills", &sys_tSkillPath},
+    {"teams", &sys_tTeamPath},          {"text", &sys_tTextPath},
+    {"tiles", &sys_tTilePath},          {"titles", &sys_tTitlePath},
+    {"units", &sys_tUnitPath},
+};
+
+const char* const tExtensions[] = {".png", ".jpg", ".jpeg", ".bmp"};
+
+constexpr int iPlaceholderSize = 16;
+
+}  // namespace
+
+std::string gfxRelativeName(const std::string& tFile, const std::string& tLocation) {
+    if (tLocation == "root") return tFile;
+    if (tLocation == "avatar") return sys_tUser + "/" + sys_tAvatarPath + tFile;
+    for (const stLocation& l : sLocations)
+        if (tLocation == l.tKey) return *l.tFolder + tFile;
+    return "";
+}
+
+namespace {
+
+// The first root + name + extension that exists as a file, or "".
+std::string FindImage_(const std::string& tRelative) {
+    const std::string tRoots[] = {sys_tPath, sys_tUser, sys_tSysPath};
+    for (const std::string& tRoot : tRoots) {
+        for (const char* tExtension : tExtensions) {
+            const std::string tCandidate = tRoot + tRelative + tExtension;
+            if (exists(tCandidate.c_str())) return tCandidate;
+        }
+    }
+    return "";
+}
+
+}  // namespace
+
+BITMAP* gfxLoad(const std::string& tFile, const std::string& tLocation) {
+    const std::string tFound = FindImage_(gfxRelativeName(tFile, tLocation));
+    if (!tFound.empty()) {
+        // A file that exists but cannot be decoded gives the placeholder too.
+        if (BITMAP* mImage = load_bitmap(tFound.c_str(), nullptr)) return mImage;
+    }
+    BITMAP* mPlaceholder = create_bitmap(iPlaceholderSize, iPlaceholderSize);
+    clear_to_color(mPlaceholder, makecol(255, 0, 255));
+    return mPlaceholder;
+}

@@ -1,0 +1,11 @@
+// Presenting the back buffer, copying it, and fading between a colour and the picture.
+#pragma once
+
+struct BITMAP;
+
+void screenDisplay();
+void screenGet(BITMAP* mBitmap);
+// Fades from the plain colour to the picture in the back buffer (speed <= 0: 16).
+void screenIn(int iSpeed, int iColor);
+// Fades from the picture to the plain colour, leaving the screen filled with it.
+void screenOut(int iSpeed, int iColor);

@@ -1,0 +1,24 @@
+#include "system/sys_seams.h"
+
+#include <allegro.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+void Retrace_() { vsync(); }
+
+void Present_(BITMAP* mFrom) { blit(mFrom, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H); }
+
+void FillScreen_(int iColor) { clear_to_color(screen, iColor); }
+
+void Pause_() { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
+
+void MidiPlay_(MIDI* vPiece, int iStart, int iEnd) { play_looped_midi(vPiece, iStart, iEnd); }
+
+void MidiStop_() { stop_midi(); }
+
+}  // namespace
+
+stSeams sys_seams = {Retrace_, Present_, FillScreen_, Pause_, MidiPlay_, MidiStop_};
