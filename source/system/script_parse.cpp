@@ -20,10 +20,11 @@ std::string parGet(CTextFile& pFile, int& iEnd) {
         iEnd = c;
         return tToken;
     }
-    while (c != EOF && !IsSeparator_(c)) {
+    // The first character belongs to the token whatever it is, a comma included.
+    do {
         tToken += static_cast<char>(c);
         c = pFile.Get();
-    }
+    } while (c != EOF && !IsSeparator_(c));
     iEnd = c;
     return tToken;
 }

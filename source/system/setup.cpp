@@ -1,8 +1,6 @@
 #include "system/setup.h"
 
 #include <allegro.h>
-#include <jpgalleg.h>
-#include <loadpng.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -11,6 +9,7 @@
 #include "system/globals.h"
 #include "system/lang_parser.h"
 #include "system/sys_fatal.h"
+#include "system/sys_gfx.h"
 #include "system/sys_input.h"
 #include "system/sys_time.h"
 #include "system/user_settings.h"
@@ -73,8 +72,7 @@ int CSetup::Graphics() {
         }
     }
     set_trans_blender(0, 0, 0, iRestingTranslucency);
-    loadpng_init();
-    jpgalleg_init();
+    gfxRegisterReaders();
     mBuffer = create_bitmap(sys_iScreenWidth, sys_iScreenHeight);
     clear_to_color(mBuffer, 0);
     mouseGFX("Pointer_01");

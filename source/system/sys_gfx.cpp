@@ -1,6 +1,8 @@
 #include "system/sys_gfx.h"
 
 #include <allegro.h>
+#include <jpgalleg.h>
+#include <loadpng.h>
 
 #include "system/globals.h"
 
@@ -27,6 +29,12 @@ const char* const tExtensions[] = {".png", ".jpg", ".jpeg", ".bmp"};
 constexpr int iPlaceholderSize = 16;
 
 }  // namespace
+
+void gfxRegisterReaders() {
+    loadpng_init();
+    jpgalleg_init();
+    register_bitmap_file_type("jpeg", load_jpg, save_jpg);
+}
 
 std::string gfxRelativeName(const std::string& tFile, const std::string& tLocation) {
     if (tLocation == "root") return tFile;

@@ -5,6 +5,8 @@
 
 struct BITMAP;
 
+// Registers the PNG and JPEG readers with the library's bitmap loader (".jpeg" too).
+void gfxRegisterReaders();
 // The relative name of tFile under a location key ("" for an unknown key).
 std::string gfxRelativeName(const std::string& tFile, const std::string& tLocation);
 // Loads tFile (no extension) from the first root and extension that has it; never

@@ -1,0 +1,101 @@
+#include "support/fixtures.h"
+
+#include <allegro.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "system/globals.h"
+#include "system/sys_font.h"
+#include "system/sys_seams.h"
+
+namespace fs = std::filesystem;
+
+stSeamCalls gSeamCalls;
+
+void testUseFakeSeams() {
+    sys_seams.Retrace = [] { gSeamCalls.iRetrace++; };
+    sys_seams.Present = [](BITMAP*) { gSeamCalls.iPresent++; };
+    sys_seams.FillScreen = [](int iColor) {
+        gSeamCalls.iFill++;
+        gSeamCalls.iFillColor = iColor;
+    };
+    sys_seams.Pause = [] {};
+    sys_seams.MidiPlay = [](MIDI*, int, int) { gSeamCalls.iMidiPlay++; };
+    sys_seams.MidiStop = [] { gSeamCalls.iMidiStop++; };
+}
+
+void testResetGlobals() {
+    sys_bDisplay = true;
+    sys_bMusicOn = true;
+    sys_bSoundOn = true;
+    sys_bUseVSync = true;
+    sys_bWindowedMode = false;
+    sys_bDebugMode = false;
+    sys_bFrameSkip = false;
+    sys_tLanguage = "XX";
+    sys_tPath = "system/";
+    sys_tUser.clear();
+    gSeamCalls = stSeamCalls();
+}
+
+CTempFolder::CTempFolder() {
+    std::string tTemplate = (fs::temp_directory_path() / "tactics-test-XXXXXX").string();
+    tPath = mkdtemp(tTemplate.data());
+    tOldWorkingFolder = fs::current_path().string();
+    fs::current_path(tPath);
+}
+
+CTempFolder::~CTempFolder() {
+    fs::current_path(tOldWorkingFolder);
+    std::error_code ec;
+    fs::remove_all(tPath, ec);
+}
+
+void CTempFolder::Write(const std::string& tFile, const std::string& tContent) const {
+    fs::path p = fs::path(tPath) / tFile;
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << tContent;
+}
+
+int testGlyphColor(int iCode) { return makecol(iCode, 64, 0); }
+
+void testWriteFontSheet(const std::string& tPath, int w, int h, const std::vector<int>& iAdvance) {
+    BITMAP* mSheet = create_bitmap(17 * w, 17 * (h + 1));
+    clear_to_color(mSheet, makecol(255, 128, 255));
+    for (int c = 0; c < 256; c++) {
+        const int x = (c % 16 + 1) * w;
+        const int y = (c / 16 + 1) * (h + 1);
+        if (c != ' ') rectfill(mSheet, x, y, x + w - 1, y + h - 1, testGlyphColor(c));
+        const int iAdv = c < static_cast<int>(iAdvance.size()) ? iAdvance[c] : w;
+        if (iAdv < w) putpixel(mSheet, x + iAdv, y - 1, makecol(0, 0, 255));
+    }
+    if (fs::path(tPath).has_parent_path()) fs::create_directories(fs::path(tPath).parent_path());
+    save_bmp(tPath.c_str(), mSheet, nullptr);
+    destroy_bitmap(mSheet);
+}
+
+void testLoadBlockFont(int iFont) {
+    const std::string tPath = (fs::temp_directory_path() / ("tactics-block-font-" +
+                               std::to_string(getpid()) + ".bmp")).string();
+    testWriteFontSheet(tPath, 8, 8, {});
+    txtSetFont(iFont, tPath, 8, 8);
+    fs::remove(tPath);
+}
+
+std::vector<std::string> testReadBlocks(int iLeft, int iTop, int iRows, int iColumns) {
+    std::vector<std::string> tLines;
+    for (int r = 0; r < iRows; r++) {
+        std::string tLine;
+        for (int c = 0; c < iColumns; c++) {
+            const int iPixel = getpixel(mBuffer, iLeft + c * 8, iTop + r * 8);
+            tLine += (getg(iPixel) == 64 && getb(iPixel) == 0) ? static_cast<char>(getr(iPixel))
+                                                                 : ' ';
+        }
+        while (!tLine.empty() && tLine.back() == ' ') tLine.pop_back();
+        tLines.push_back(tLine);
+    }
+    return tLines;
+}

@@ -1,0 +1,49 @@
+// Shared test helpers: counting seams, a temporary working folder, synthetic font
+// sheets and a reader that turns drawn glyphs back into text.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct BITMAP;
+
+// Calls made through the seams since the last reset.
+struct stSeamCalls {
+    int iRetrace = 0;
+    int iPresent = 0;
+    int iFill = 0;
+    int iFillColor = 0;
+    int iMidiPlay = 0;
+    int iMidiStop = 0;
+};
+extern stSeamCalls gSeamCalls;
+void testUseFakeSeams();
+
+// Puts every settings flag and lookup root back to its starting value.
+void testResetGlobals();
+
+// A fresh temporary folder made the working folder for the fixture's lifetime.
+class CTempFolder {
+public:
+    CTempFolder();
+    ~CTempFolder();
+    // Writes a file (parent folders made as needed), relative to the folder.
+    void Write(const std::string& tPath, const std::string& tContent) const;
+    const std::string& Path() const { return tPath; }
+
+private:
+    std::string tPath;
+    std::string tOldWorkingFolder;
+};
+
+// Writes a font sheet of w by h cells: glyph c is a solid block of the colour
+// testGlyphColor(c), except the space, which is blank; iAdvance[c] < w puts the
+// blue advance marker (a value >= w leaves the marker out).
+void testWriteFontSheet(const std::string& tPath, int iCellWidth, int iCellHeight,
+                        const std::vector<int>& iAdvance);
+int testGlyphColor(int iCode);
+// Loads a sheet of 8 by 8 cells with every advance 8 into font slot iFont.
+void testLoadBlockFont(int iFont);
+// Reads mBuffer back as text: one string per 8-pixel row band from (iLeft, iTop),
+// one character per 8-pixel column, ' ' where nothing was drawn.
+std::vector<std::string> testReadBlocks(int iLeft, int iTop, int iRows, int iColumns);

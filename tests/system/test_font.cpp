@@ -1,0 +1,129 @@
+// Font sheets, glyph widths and the three text layouts.
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include "support/fixtures.h"
+#include "system/globals.h"
+#include "system/sys_font.h"
+
+namespace {
+
+constexpr int iBlock = 9;  // a font slot the tests own
+
+class FontTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testResetGlobals();
+        testLoadBlockFont(iBlock);
+        clear_to_color(mBuffer, 0);
+    }
+};
+
+using Lines = std::vector<std::string>;
+
+TEST_F(FontTest, LeftAlignedWrapsAtTheWholeNextWord) {
+    struct stCase {
+        const char* tText;
+        int iWrap;
+        int iCount;
+        Lines tExpected;
+    };
+    const stCase sCases[] = {
+        {"abcd efgh", 72, -1, {"abcd efgh", ""}},  // 32 + " efgh" = 72 fits
+        {"abcd efgh", 71, -1, {"abcd", "efgh"}},
+        {"abcd efgh", 0, -1, {"abcd efgh", ""}},    // no wrapping
+        {"abcd efgh", 71, 5, {"abcd", ""}},         // typed up to the wrapping space
+        {"abcd efgh", 71, 7, {"abcd", "ef"}},       // a word being typed is already on its line
+        {"abcdefghijkl", 24, -1, {"abcdefghijkl", ""}},  // a word is never split
+        {"ab/n cd", 0, -1, {"ab", "cd"}},
+        {"ab/ncd", 0, -1, {"ab", "d"}},              // the marker takes one more character
+        {"ab/n /n cd", 0, -1, {"ab", "", "cd"}},
+        {"ab/n", 0, -1, {"ab", ""}},                 // a marker at the very end
+        {"ab/", 0, -1, {"ab/", ""}},
+        {"ab cd", 16, -1, {"ab", "cd"}},
+    };
+    for (const stCase& c : sCases) {
+        clear_to_color(mBuffer, 0);
+        txtOut(iBlock, 0, 0, c.tText, c.iWrap, c.iCount);
+        EXPECT_EQ(testReadBlocks(0, 0, static_cast<int>(c.tExpected.size()), 16), c.tExpected)
+            << '"' << c.tText << "\" wrap " << c.iWrap << " count " << c.iCount;
+    }
+}
+
+TEST_F(FontTest, EveryByteDrawsItsOwnGlyph) {
+    txtOut(iBlock, 0, 0, "\xE9\xFF\x80", 0, -1);
+    EXPECT_EQ(testReadBlocks(0, 0, 1, 4), Lines{"\xE9\xFF\x80"});
+}
+
+TEST_F(FontTest, CentredAndRightAlignedLines) {
+    // Lines are placed at x - width / 2 (centred) or x - width (right-aligned).
+    txtCenter(iBlock, 100, 0, "abcdef", 24, -1);
+    EXPECT_EQ(testReadBlocks(88, 0, 2, 4), (Lines{"abc", "def"}));
+
+    clear_to_color(mBuffer, 0);
+    txtCenter(iBlock, 100, 0, "ab cd", 24, -1);
+    EXPECT_EQ(testReadBlocks(88, 0, 1, 4), Lines{"ab"});   // "ab " is 24 wide
+    EXPECT_EQ(testReadBlocks(92, 8, 1, 4), Lines{"cd"});   // "cd" is 16 wide
+
+    clear_to_color(mBuffer, 0);
+    txtCenter(iBlock, 100, 0, "ab/n   cd", 0, -1);
+    EXPECT_EQ(testReadBlocks(92, 0, 2, 4), (Lines{"ab", "cd"}));
+
+    clear_to_color(mBuffer, 0);
+    txtRight(iBlock, 100, 0, "abc/n d", 0, -1);
+    EXPECT_EQ(testReadBlocks(76, 0, 1, 4), Lines{"abc"});
+    EXPECT_EQ(testReadBlocks(92, 8, 1, 2), Lines{"d"});
+}
+
+TEST_F(FontTest, AGlyphWiderThanTheWrapStillAdvances) {
+    txtCenter(iBlock, 4, 0, "abc", 4, -1);
+    EXPECT_EQ(testReadBlocks(0, 0, 3, 1), (Lines{"a", "b", "c"}));
+}
+
+TEST_F(FontTest, HeightCountsEveryBreak) {
+    EXPECT_EQ(txtHeight(iBlock, "", 0, -1), 8);
+    EXPECT_EQ(txtHeight(iBlock, "a/n b", 0, -1), 16);
+    EXPECT_EQ(txtHeight(iBlock, "abcd efgh", 71, -1), 16);
+    EXPECT_EQ(txtHeight(iBlock, "abcd ", 32, -1), 16);  // a final space that wraps
+}
+
+TEST_F(FontTest, AdvanceWidthsComeFromTheBlueMarkers) {
+    CTempFolder tmp;
+    std::vector<int> iAdvance(256, 12);
+    iAdvance['i'] = 3;
+    iAdvance['m'] = 0;
+    iAdvance['w'] = 11;
+    testWriteFontSheet("sheet.bmp", 12, 12, iAdvance);
+    txtSetFont(iBlock, "sheet.bmp", 12, 12);
+    EXPECT_EQ(sFont[iBlock].iWidth['i'], 3);
+    EXPECT_EQ(sFont[iBlock].iWidth['m'], 0);
+    EXPECT_EQ(sFont[iBlock].iWidth['w'], 11);
+    EXPECT_EQ(sFont[iBlock].iWidth['x'], 12);  // no marker: the cell width
+    EXPECT_EQ(sFont[iBlock].iHeight, 12);
+    EXPECT_EQ(txtCheckWordLength(iBlock, "imw/n"), 3 + 0 + 11 + 12 + 12);
+}
+
+TEST_F(FontTest, PinkInTheSheetIsTransparent) {
+    clear_to_color(mBuffer, makecol(1, 2, 3));
+    txtOut(iBlock, 0, 0, "a b", 0, -1);
+    EXPECT_EQ(getpixel(mBuffer, 8, 0), makecol(1, 2, 3));  // the blank space glyph
+    EXPECT_EQ(getpixel(mBuffer, 0, 0), testGlyphColor('a'));
+}
+
+TEST_F(FontTest, NumbersAsText) {
+    EXPECT_EQ(txtInt(-5), "-5");
+    EXPECT_EQ(txtInt(0), "0");
+    EXPECT_EQ(txtInt(1234), "1234");
+}
+
+TEST(FontDeathTest, AMissingSheetIsFatalAndNamesTheFile) {
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);
+            txtSetFont(2, "system/images/fonts/nothere.bmp", 16, 16);
+        },
+        ::testing::ExitedWithCode(255),
+        "Cannot find the system/images/fonts/nothere.bmp file");
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+// Image search over the data roots, the colour chart and the colour tools.
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include "support/fixtures.h"
+#include "system/globals.h"
+#include "system/sys_color.h"
+#include "system/sys_gfx.h"
+
+namespace {
+
+// Writes a w by h image filled with one colour; the format follows the extension.
+void WriteImage(const std::string& tPath, int w, int h, int iColor) {
+    BITMAP* m = create_bitmap(w, h);
+    clear_to_color(m, iColor);
+    save_bitmap(tPath.c_str(), m, nullptr);
+    destroy_bitmap(m);
+}
+
+// The width of what gfxLoad returns (the tests tell files apart by their size).
+int LoadedWidth(const std::string& tFile, const std::string& tLocation) {
+    BITMAP* m = gfxLoad(tFile, tLocation);
+    int w = m->w;
+    destroy_bitmap(m);
+    return w;
+}
+
+class GfxTest : public ::testing::Test {
+protected:
+    void SetUp() override { testResetGlobals(); }
+    void Write(const std::string& tPath, int w) {
+        tmp.Write(tPath, "");
+        WriteImage(tPath, w, 4, makecol(10, 20, 30));
+    }
+    CTempFolder tmp;
+};
+
+TEST_F(GfxTest, LocationKeysPickTheFolder) {
+    struct stCase {
+        const char* tLocation;
+        const char* tExpected;
+    };
+    const stCase sCases[] = {
+        {"attributes", "attributes/x"}, {"bg", "images/bg/x"},
+        {"but", "images/buttons/x"},    {"elements", "images/elements/x"},
+        {"fonts", "images/fontsx"},     {"fullbody", "images/fullbody/x"},
+        {"gui", "images/gui/x"},        {"items", "images/items/x"},
+        {"mouse", "images/mouse/x"},    {"root", "x"},
+        {"skills", "images/skills/x"},  {"teams", "images/teams/x"},
+        {"text", "text/x"},             {"tiles", "images/tilesets/x"},
+        {"titles", "images/titles/x"},  {"units", "images/units/x"},
+        {"avatar", "/avatars/x"},       {"Root", ""},
+        {"", ""},
+    };
+    for (const stCase& c : sCases)
+        EXPECT_EQ(gfxRelativeName("x", c.tLocation), c.tExpected) << c.tLocation;
+}
+
+TEST_F(GfxTest, RootsComeBeforeExtensions) {
+    sys_tPath = "shared/rulesets/r/";
+    Write("shared/rulesets/r/images/bg/a.bmp", 20);
+    Write("system/images/bg/a.png", 30);
+    EXPECT_EQ(LoadedWidth("a", "bg"), 20);
+
+    Write("system/images/bg/b.jpg", 40);
+    Write("system/images/bg/b.png", 50);
+    EXPECT_EQ(LoadedWidth("b", "bg"), 50);  // ".png" hides ".jpg"
+
+    Write("images/bg/c.jpeg", 60);  // the working folder is the second root
+    Write("system/images/bg/c.png", 70);
+    EXPECT_EQ(LoadedWidth("c", "bg"), 60);
+}
+
+TEST_F(GfxTest, WhatCannotBeFoundOrDecodedGivesThePlaceholder) {
+    tmp.Write("system/images/bg/broken.png", "not an image");
+    for (const char* tFile : {"missing", "broken"}) {
+        BITMAP* m = gfxLoad(tFile, "bg");
+        EXPECT_EQ(m->w, 16);
+        EXPECT_EQ(m->h, 16);
+        EXPECT_EQ(getpixel(m, 15, 15), makecol(255, 0, 255));
+        destroy_bitmap(m);
+    }
+    Write("system/images/bg/d.png", 20);
+    EXPECT_EQ(LoadedWidth("d", "Root"), 16);  // an unknown key drops the name
+}
+
+// A chart whose palette i, shade j is (10 + i, 20 + j, 0).
+void WriteChart(const CTempFolder& tmp) {
+    tmp.Write("system/images/elements/color.bmp", "");
+    BITMAP* m = create_bitmap(40, 28);
+    clear_to_color(m, makecol(255, 0, 255));
+    for (int i = 0; i < 10; i++)
+        for (int j = 0; j < 7; j++) rectfill(m, 4 * i, 4 * j, 4 * i + 3, 4 * j + 3, makecol(10 + i, 20 + j, 0));
+    save_bmp("system/images/elements/color.bmp", m, nullptr);
+    destroy_bitmap(m);
+}
+
+TEST_F(GfxTest, TheChartIsReadFromItsSwatches) {
+    WriteChart(tmp);
+    colorGet();
+    EXPECT_EQ(giColorChart[0][0], makecol(10, 20, 0));
+    EXPECT_EQ(giColorChart[9][6], makecol(19, 26, 0));
+    EXPECT_EQ(giColorChart[3][4], makecol(13, 24, 0));
+    EXPECT_EQ(giColorChart[10][0], 0);
+    EXPECT_EQ(giColorChart[0][7], 0);
+}
+
+TEST_F(GfxTest, WithoutAChartThePlaceholderIsRead) {
+    colorGet();
+    EXPECT_EQ(giColorChart[3][3], makecol(255, 0, 255));
+    EXPECT_EQ(giColorChart[4][0], -1);
+    EXPECT_EQ(giColorChart[0][4], -1);
+}
+
+TEST_F(GfxTest, SwapRecoloursShadesAndLeavesTheRestAlone) {
+    WriteChart(tmp);
+    colorGet();
+    BITMAP* m = create_bitmap(4, 1);
+    putpixel(m, 0, 0, giColorChart[0][2]);
+    putpixel(m, 1, 0, makecol(255, 0, 255));
+    putpixel(m, 2, 0, makecol(1, 1, 1));
+    putpixel(m, 3, 0, giColorChart[0][6]);
+    colorSwap(m, 0, 2);
+    EXPECT_EQ(getpixel(m, 0, 0), giColorChart[2][2]);
+    EXPECT_EQ(getpixel(m, 1, 0), makecol(255, 0, 255));
+    EXPECT_EQ(getpixel(m, 2, 0), makecol(1, 1, 1));
+    EXPECT_EQ(getpixel(m, 3, 0), giColorChart[2][6]);
+
+    // Same palette, rows the chart does not define: nothing changes.
+    for (int iTo : {2, 10, 19, 20, -1}) {
+        colorSwap(m, 2, iTo);
+        EXPECT_EQ(getpixel(m, 0, 0), giColorChart[2][2]) << iTo;
+    }
+    destroy_bitmap(m);
+}
+
+TEST_F(GfxTest, SwapNeverTouchesTheMaskNorWritesAMissingShade) {
+    colorGet();  // the placeholder chart: magenta swatches and -1 elsewhere
+    giColorChart[1][0] = makecol(5, 5, 5);
+    BITMAP* m = create_bitmap(2, 1);
+    putpixel(m, 0, 0, makecol(255, 0, 255));
+    putpixel(m, 1, 0, makecol(5, 5, 5));
+    colorSwap(m, 0, 1);
+    EXPECT_EQ(getpixel(m, 0, 0), makecol(255, 0, 255));
+    colorSwap(m, 1, 5);  // shade 0 of palette 5 is -1
+    EXPECT_EQ(getpixel(m, 1, 0), makecol(5, 5, 5));
+    destroy_bitmap(m);
+}
+
+TEST_F(GfxTest, GrayDarkensAllButTheMask) {
+    struct stCase {
+        int r, g, b, er, eg, eb;
+    };
+    const stCase sCases[] = {
+        {0, 0, 0, 0, 0, 0}, {100, 50, 200, 36, 0, 136}, {255, 0, 255, 255, 0, 255},
+        {64, 64, 64, 0, 0, 0}, {255, 255, 255, 191, 191, 191},
+    };
+    for (const stCase& c : sCases) {
+        BITMAP* m = create_bitmap(1, 1);
+        putpixel(m, 0, 0, makecol(c.r, c.g, c.b));
+        colorGray(m);
+        EXPECT_EQ(getpixel(m, 0, 0), makecol(c.er, c.eg, c.eb)) << c.r << "," << c.g << "," << c.b;
+        destroy_bitmap(m);
+    }
+}
+
+TEST_F(GfxTest, ReplaceChangesOneColour) {
+    BITMAP* m = create_bitmap(2, 1);
+    putpixel(m, 0, 0, makecol(255, 128, 255));
+    putpixel(m, 1, 0, makecol(255, 128, 254));
+    colorReplace(m, makecol(255, 128, 255), makecol(255, 0, 255));
+    EXPECT_EQ(getpixel(m, 0, 0), makecol(255, 0, 255));
+    EXPECT_EQ(getpixel(m, 1, 0), makecol(255, 128, 254));
+    destroy_bitmap(m);
+}
+
+}  // namespace

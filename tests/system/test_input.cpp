@@ -1,0 +1,113 @@
+// One-shot key and button events, the frame clock and the cursor image.
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include "support/fixtures.h"
+#include "system/globals.h"
+#include "system/sys_input.h"
+#include "system/sys_time.h"
+
+namespace {
+
+class InputTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        key[KEY_ESC] = 0;
+        mouse_b = 0;
+        keyUpdate();
+        mouseUpdate();
+        keyReset();
+        mouseClear();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; i++) {
+            keyUpdate();
+            mouseUpdate();
+        }
+    }
+};
+
+TEST_F(InputTest, AHeldKeyRaisesOneEventOnRelease) {
+    key[KEY_ESC] = 1;
+    Frames(200);
+    EXPECT_FALSE(keyCheck(KEY_ESC));
+    key[KEY_ESC] = 0;
+    Frames(1);
+    EXPECT_TRUE(keyCheck(KEY_ESC));
+    EXPECT_FALSE(keyCheck(KEY_ESC));
+    Frames(5);
+    EXPECT_FALSE(keyCheck(KEY_ESC));
+}
+
+TEST_F(InputTest, APendingEventWaitsUntilAskedOrReset) {
+    key[KEY_ESC] = 1;
+    Frames(1);
+    key[KEY_ESC] = 0;
+    Frames(10);
+    EXPECT_TRUE(keyCheck(KEY_ESC));
+
+    key[KEY_ESC] = 1;
+    Frames(1);
+    key[KEY_ESC] = 0;
+    Frames(1);
+    keyReset();
+    EXPECT_FALSE(keyCheck(KEY_ESC));
+}
+
+TEST_F(InputTest, AResetWhileHeldKeepsTheComingRelease) {
+    key[KEY_ESC] = 1;
+    Frames(1);
+    keyReset();
+    key[KEY_ESC] = 0;
+    Frames(1);
+    EXPECT_TRUE(keyCheck(KEY_ESC));
+}
+
+TEST_F(InputTest, MouseButtonsFromTheStateBits) {
+    mouse_b = 1 | 4;
+    Frames(3);
+    mouse_b = 0;
+    Frames(1);
+    EXPECT_TRUE(mouseClick(1));
+    EXPECT_FALSE(mouseClick(2));
+    EXPECT_TRUE(mouseClick(3));
+    EXPECT_FALSE(mouseClick(1));
+
+    mouse_b = 2;
+    Frames(1);
+    mouse_b = 0;
+    Frames(1);
+    mouseClear();
+    EXPECT_FALSE(mouseClick(2));
+    EXPECT_FALSE(mouseClick(7));  // out of range is never pressed
+}
+
+TEST(Clock, MissedTicksAreDropped) {
+    iWait = 3;  // a frame that took three ticks
+    timeWait();
+    EXPECT_EQ(iWait, 0);
+    timeIncrease();
+    timeWait();
+    EXPECT_EQ(iWait, 0);
+}
+
+TEST(Clock, TheSecondClockIsTakenOnce) {
+    iSecond = 0;
+    EXPECT_FALSE(timeCheck());
+    timeSecondIncrease();
+    EXPECT_TRUE(timeCheck());
+    EXPECT_FALSE(timeCheck());
+}
+
+TEST(Cursor, AMissingImageGivesThePlaceholder) {
+    testResetGlobals();
+    CTempFolder tmp;
+    mouseGFX("nothere");
+    ASSERT_NE(mMouse, nullptr);
+    EXPECT_EQ(mMouse->w, 16);
+    EXPECT_EQ(getpixel(mMouse, 5, 5), makecol(255, 0, 255));
+    mouseGFX("nothere");  // the previous image is freed, the new one kept
+    EXPECT_EQ(mMouse->w, 16);
+}
+
+}  // namespace
