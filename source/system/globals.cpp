@@ -3,6 +3,9 @@
 BITMAP* mBuffer = nullptr;
 BITMAP* mMouse = nullptr;
 
+CImage image;
+CWindows win;
+CTxtBox field;
 CMessage msg;
 CMusic music;
 CText txt;
@@ -15,6 +18,8 @@ bool sys_bUseVSync = true;
 bool sys_bWindowedMode = false;
 bool sys_bDebugMode = false;
 bool sys_bFrameSkip = false;
+int sys_iFrameSkip = 0;
+int giGrid = 1;
 
 std::string gtDebug;
 std::string sys_tLanguage = "XX";

@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "gui/gui_image.h"
+#include "gui/gui_text-box.h"
+#include "gui/gui_windows.h"
 #include "system/lang_strings.h"
 #include "system/sys_message-data.h"
 #include "system/sys_music.h"
@@ -13,6 +16,9 @@ struct BITMAP;
 extern BITMAP* mBuffer;  // the one 640 by 480 back buffer
 extern BITMAP* mMouse;   // the current cursor image
 
+extern CImage image;     // layered images
+extern CWindows win;     // windows
+extern CTxtBox field;    // text boxes
 extern CMessage msg;
 extern CMusic music;
 extern CText txt;   // the current screen's texts
@@ -25,6 +31,8 @@ extern bool sys_bUseVSync;      // wait for the retrace before presenting
 extern bool sys_bWindowedMode;
 extern bool sys_bDebugMode;
 extern bool sys_bFrameSkip;
+extern int sys_iFrameSkip;  // frame-skip phase: 0 drawn, 1 skipped
+extern int giGrid;          // the GUI grid unit
 
 extern std::string gtDebug;        // one line for the debug bar
 extern std::string sys_tLanguage;  // language folder; "XX" = none chosen

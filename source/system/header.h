@@ -46,6 +46,9 @@ inline constexpr int giUnitSourceY = 32;
 inline constexpr int giUnitOffsetX = 32;
 inline constexpr int giUnitOffsetY = 48;
 
+// The translucency level every drawing step leaves behind.
+inline constexpr int giRestingTranslucency = 127;
+
 // Table capacities.
 inline constexpr int giMaxUnits = 100;
 inline constexpr int giMaxSlots = 15;

@@ -11,6 +11,7 @@
 #include "system/sys_fatal.h"
 #include "system/sys_gfx.h"
 #include "system/sys_input.h"
+#include "system/sys_seams.h"
 #include "system/sys_time.h"
 #include "system/user_settings.h"
 
@@ -18,12 +19,21 @@ CSetup setup;
 
 namespace {
 
-constexpr int iRestingTranslucency = 127;
 constexpr const char* tTimerHint =
     "\n\nTry shutting down any other applications running, and then run the program again.";
 
-bool SetMode_(int iCard) {
-    return set_gfx_mode(iCard, sys_iScreenWidth, sys_iScreenHeight, 0, 0) == 0;
+bool bRunningWindowed = false;  // the kind of display mode that is open
+
+[[noreturn]] void DisplayFatal_(bool bWindowed) {
+    const std::string tError = std::string("\n\nAllegro Error:\n") + allegro_error;
+    if (bWindowed)
+        sysFatal("There was a problem, and the program was unable to setup the WINDOWED display." +
+                     tError,
+                 sys_iExitWindowed);
+    sysFatal("There was a problem, and the program was unable to setup the FULLSCREEN display. "
+             "Try running the game in windowed mode by holding the shift key when booting up." +
+                 tError,
+             sys_iExitFullscreen);
 }
 
 }  // namespace
@@ -52,26 +62,29 @@ int CSetup::Input() {
     return 0;
 }
 
+bool setupOpenDisplay(bool bWindowed) {
+    const int iCard = bWindowed ? GFX_AUTODETECT_WINDOWED : GFX_AUTODETECT_FULLSCREEN;
+    if (sys_seams.SetGfxMode(iCard, sys_iScreenWidth, sys_iScreenHeight) != 0) return false;
+    bRunningWindowed = bWindowed;
+    return true;
+}
+
+void setupSwitchDisplay(bool bWindowed) {
+    // The colour depth stays as it is: every loaded image is in that depth.
+    const bool bRunning = bRunningWindowed;
+    if (setupOpenDisplay(bWindowed) || setupOpenDisplay(bRunning)) return;
+    DisplayFatal_(bRunning);
+}
+
 int CSetup::Graphics() {
     set_color_depth(32);
     // A held Shift key can only force windowed mode, never full screen.
     if (key[KEY_LSHIFT] || key[KEY_RSHIFT]) sys_bWindowedMode = true;
-    const int iCard = sys_bWindowedMode ? GFX_AUTODETECT_WINDOWED : GFX_AUTODETECT_FULLSCREEN;
-    if (!SetMode_(iCard)) {
+    if (!setupOpenDisplay(sys_bWindowedMode)) {
         set_color_depth(16);
-        if (!SetMode_(iCard)) {
-            const std::string tError = std::string("\n\nAllegro Error:\n") + allegro_error;
-            if (sys_bWindowedMode)
-                sysFatal("There was a problem, and the program was unable to setup the WINDOWED "
-                         "display." + tError,
-                         sys_iExitWindowed);
-            sysFatal("There was a problem, and the program was unable to setup the FULLSCREEN "
-                     "display. Try running the game in windowed mode by holding the shift key "
-                     "when booting up." + tError,
-                     sys_iExitFullscreen);
-        }
+        if (!setupOpenDisplay(sys_bWindowedMode)) DisplayFatal_(sys_bWindowedMode);
     }
-    set_trans_blender(0, 0, 0, iRestingTranslucency);
+    set_trans_blender(0, 0, 0, giRestingTranslucency);
     gfxRegisterReaders();
     mBuffer = create_bitmap(sys_iScreenWidth, sys_iScreenHeight);
     clear_to_color(mBuffer, 0);

@@ -7,6 +7,10 @@
 
 namespace {
 
+int SetGfxMode_(int iCard, int iWidth, int iHeight) {
+    return set_gfx_mode(iCard, iWidth, iHeight, 0, 0);
+}
+
 void Retrace_() { vsync(); }
 
 void Present_(BITMAP* mFrom) { blit(mFrom, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H); }
@@ -19,6 +23,11 @@ void MidiPlay_(MIDI* vPiece, int iStart, int iEnd) { play_looped_midi(vPiece, iS
 
 void MidiStop_() { stop_midi(); }
 
+bool KeyWaiting_() { return keypressed(); }
+
+int ReadKey_() { return readkey(); }
+
 }  // namespace
 
-stSeams sys_seams = {Retrace_, Present_, FillScreen_, Pause_, MidiPlay_, MidiStop_};
+stSeams sys_seams = {SetGfxMode_, Retrace_, Present_, FillScreen_, Pause_, MidiPlay_, MidiStop_,
+                     KeyWaiting_, ReadKey_};

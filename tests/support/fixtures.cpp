@@ -10,21 +10,35 @@
 #include "system/globals.h"
 #include "system/sys_font.h"
 #include "system/sys_seams.h"
+#include "system/sys_time.h"
 
 namespace fs = std::filesystem;
 
 stSeamCalls gSeamCalls;
+std::deque<int> gSeamKeys;
+std::map<int, int> gSeamModeResult;
+std::vector<int> gSeamModesSet;
 
 void testUseFakeSeams() {
+    sys_seams.SetGfxMode = [](int iCard, int, int) {
+        gSeamModesSet.push_back(iCard);
+        return gSeamModeResult[iCard];
+    };
     sys_seams.Retrace = [] { gSeamCalls.iRetrace++; };
     sys_seams.Present = [](BITMAP*) { gSeamCalls.iPresent++; };
     sys_seams.FillScreen = [](int iColor) {
         gSeamCalls.iFill++;
         gSeamCalls.iFillColor = iColor;
     };
-    sys_seams.Pause = [] {};
+    sys_seams.Pause = [] { iWait = 1; };  // the next tick comes at once
     sys_seams.MidiPlay = [](MIDI*, int, int) { gSeamCalls.iMidiPlay++; };
     sys_seams.MidiStop = [] { gSeamCalls.iMidiStop++; };
+    sys_seams.KeyWaiting = [] { return !gSeamKeys.empty(); };
+    sys_seams.ReadKey = [] {
+        int iKey = gSeamKeys.front();
+        gSeamKeys.pop_front();
+        return iKey;
+    };
 }
 
 void testResetGlobals() {
@@ -39,6 +53,11 @@ void testResetGlobals() {
     sys_tPath = "system/";
     sys_tUser.clear();
     gSeamCalls = stSeamCalls();
+    gSeamKeys.clear();
+    gSeamModeResult.clear();
+    gSeamModesSet.clear();
+    giGrid = 1;
+    sys_iFrameSkip = 0;
 }
 
 CTempFolder::CTempFolder() {

@@ -2,6 +2,8 @@
 // sheets and a reader that turns drawn glyphs back into text.
 #pragma once
 
+#include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,11 @@ struct stSeamCalls {
     int iMidiStop = 0;
 };
 extern stSeamCalls gSeamCalls;
+// Keys waiting in the fake key queue (scan code << 8 | character), and the
+// result the fake display-mode call gives for each card (0 = set).
+extern std::deque<int> gSeamKeys;
+extern std::map<int, int> gSeamModeResult;
+extern std::vector<int> gSeamModesSet;  // the cards asked for, in order
 void testUseFakeSeams();
 
 // Puts every settings flag and lookup root back to its starting value.

@@ -1,0 +1,103 @@
+#include "gui/gui_buttons.h"
+
+#include <allegro.h>
+
+#include "system/globals.h"
+#include "system/sys_gfx.h"
+
+stButton sButton[iTotalButtons];
+
+namespace {
+
+bool Valid_(int iId) { return iId >= 0 && iId < iTotalButtons; }
+
+bool Over_(const stButton& b, int x, int y) {
+    return b.iX - b.iOffsetX <= x && x <= b.iX + b.iWidth + b.iOffsetX && b.iY - b.iOffsetY <= y &&
+           y <= b.iY + b.iHeight + b.iOffsetY;
+}
+
+}  // namespace
+
+int butNew(int iId, int iX, int iY, const std::string& tName, int iMargin) {
+    if (!Valid_(iId) || sButton[iId].bActive) return -1;
+    stButton& b = sButton[iId];
+    b.bActive = true;
+    b.iX = iX * giGrid;
+    b.iY = iY * giGrid;
+    b.bClicked = b.bDown = b.bHover = false;
+    b.iOpacity = 255;
+    b.mUp = gfxLoad(tName + "_u", "but");
+    b.mDown = gfxLoad(tName + "_d", "but");
+    b.mHover = gfxLoad(tName + "_h", "but");
+    b.iWidth = b.mUp->w;
+    b.iHeight = b.mUp->h;
+    b.iOffsetX = b.iOffsetY = iMargin;
+    return 0;
+}
+
+int butCheck(int iId) {
+    if (!Valid_(iId) || !sButton[iId].bActive || !sButton[iId].bClicked) return 0;
+    sButton[iId].bClicked = false;
+    return 1;
+}
+
+int butOpacity(int iId, int iAlpha) {
+    if (!Valid_(iId) || iAlpha < 0 || iAlpha > 255) return -1;
+    sButton[iId].iOpacity = iAlpha;
+    return 0;
+}
+
+int butKill(int iId) {
+    if (!Valid_(iId)) return -1;
+    stButton& b = sButton[iId];
+    // Only a slot in use owns its images: killing twice must not free twice.
+    if (b.bActive) {
+        for (BITMAP* m : {b.mUp, b.mDown, b.mHover})
+            if (m) destroy_bitmap(m);
+    }
+    b.mUp = b.mDown = b.mHover = nullptr;
+    b.bActive = false;
+    b.bClicked = false;
+    return 0;
+}
+
+int butKillAll() {
+    for (int i = 0; i < iTotalButtons; i++) butKill(i);
+    return 0;
+}
+
+void butUpdate() {
+    const int x = mouse_x;
+    const int y = mouse_y;
+    const bool bHeld = (mouse_b & 1) != 0;
+    bool bTaken = false;
+    for (stButton& b : sButton) {
+        if (!b.bActive) continue;
+        if (!bTaken && Over_(b, x, y)) {
+            bTaken = true;
+            if (bHeld) {
+                b.bDown = true;
+                b.bHover = false;
+            } else {
+                if (b.bDown) b.bClicked = true;
+                b.bDown = false;
+                b.bHover = true;
+            }
+        } else {
+            b.bDown = false;
+            b.bHover = false;
+        }
+    }
+}
+
+void butDisplay() {
+    for (const stButton& b : sButton) {
+        if (!b.bActive) continue;
+        set_trans_blender(0, 0, 0, b.iOpacity);
+        drawing_mode(DRAW_MODE_TRANS, nullptr, 0, 0);
+        BITMAP* m = b.bHover ? b.mHover : (b.bDown ? b.mDown : b.mUp);
+        draw_trans_sprite(mBuffer, m, b.iX, b.iY);
+    }
+    solid_mode();
+    set_trans_blender(0, 0, 0, giRestingTranslucency);
+}

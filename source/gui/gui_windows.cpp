@@ -1,0 +1,53 @@
+#include "gui/gui_windows.h"
+
+#include <allegro.h>
+
+#include "system/globals.h"
+
+namespace {
+constexpr int iPanelAlpha = 160;
+bool Valid_(int iId) { return iId >= 0 && iId < giTotalWindows; }
+}  // namespace
+
+int CWindows::New(int iId, const std::string&, int iNewX, int iNewY, int iNewW, int iNewH) {
+    if (!Valid_(iId) || bActive[iId]) return -1;
+    bActive[iId] = true;
+    iX[iId] = iNewX * giGrid;
+    iY[iId] = iNewY * giGrid;
+    iW[iId] = iNewW * giGrid;
+    iH[iId] = iNewH * giGrid;
+    return 0;
+}
+
+int CWindows::Move(int iId, int iNewX, int iNewY) {
+    if (!Valid_(iId)) return -1;
+    iX[iId] = iNewX * giGrid;
+    iY[iId] = iNewY * giGrid;
+    return 0;
+}
+
+int CWindows::Kill(int iId) {
+    if (!Valid_(iId)) return -1;
+    bActive[iId] = false;
+    return 0;
+}
+
+int CWindows::KillAll() {
+    for (int i = 0; i < giTotalWindows; i++) Kill(i);
+    return 0;
+}
+
+int CWindows::Display() {
+    set_trans_blender(0, 0, 0, iPanelAlpha);
+    const int iWhite = makecol(255, 255, 255);
+    for (int i = 0; i < giTotalWindows; i++) {
+        if (!bActive[i]) continue;
+        drawing_mode(DRAW_MODE_TRANS, nullptr, 0, 0);
+        rectfill(mBuffer, iX[i], iY[i], iX[i] + iW[i] - 1, iY[i] + iH[i] - 1, makecol(0, 0, 0));
+        solid_mode();
+        rect(mBuffer, iX[i], iY[i], iX[i] + iW[i] - 1, iY[i] + iH[i] - 1, iWhite);
+        rect(mBuffer, iX[i] - 2, iY[i] - 2, iX[i] + iW[i] + 1, iY[i] + iH[i] + 1, iWhite);
+    }
+    set_trans_blender(0, 0, 0, giRestingTranslucency);
+    return 0;
+}
