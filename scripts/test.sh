@@ -6,7 +6,14 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 source "$root/scripts/packages.sh"
 ensure_packages "${BUILD_PACKAGES[@]}" libgtest-dev libfreetype-dev fonts-dejavu-core \
     xvfb xdotool imagemagick python3
+jobs="$(nproc)"
+
+# The unit tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DTACTICS_SANITIZE=ON >/dev/null
+cmake --build "$root/build-asan" --target unit_tests -j "$jobs"
+ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+    ctest --test-dir "$root/build-asan" -L unit --output-on-failure -j "$jobs" </dev/null
+
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$root/build" -j "$(nproc)"
-cd "$root/build"
-ctest --output-on-failure -j "$(nproc)" </dev/null
+cmake --build "$root/build" -j "$jobs"
+ctest --test-dir "$root/build" --output-on-failure -j "$jobs" </dev/null

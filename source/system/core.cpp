@@ -28,7 +28,7 @@ const stFontFile sFontFiles[] = {
 
 }  // namespace
 
-int coreMain() {
+int coreStart() {
     setupCore();
     for (const stFontFile& f : sFontFiles) txtSetFont(f.iFont, f.tFile, f.iCellWidth, f.iCellHeight);
     txtSetBitmap(mBuffer);
@@ -37,6 +37,11 @@ int coreMain() {
         if (sys_tLanguage != "XX") parStrings(gTxt, "system");
     }
     set_window_title(gTxt.Get("name").c_str());
+    return 0;
+}
+
+int coreMain() {
+    coreStart();
     titlePage();
     return 0;
 }

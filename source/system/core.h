@@ -1,5 +1,8 @@
 // The program's main function: start-up, fonts, language, window title, title page.
 #pragma once
 
+// Start-up up to the title page: the library and its services, the fonts, the
+// language and the system texts, the window title.
+int coreStart();
 // Returns the process exit code (0 after the title page returns).
 int coreMain();
