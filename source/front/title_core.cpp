@@ -4,11 +4,10 @@
 
 #include <cstdio>
 
+#include "gui/gui_main.h"
 #include "system/globals.h"
 #include "system/sys_font.h"
 #include "system/sys_input.h"
-#include "system/sys_screen.h"
-#include "system/sys_time.h"
 
 namespace {
 
@@ -43,11 +42,9 @@ void DrawSamples_() {
 
 int titlePage() {
     keyReset();
-    while (!keyCheck(KEY_ESC)) {
+    do {
         DrawSamples_();
-        screenDisplay();
-        keyUpdate();
-        timeWait();
-    }
+        displayAll();
+    } while (!keyCheck(KEY_ESC));
     return 0;
 }

@@ -1,0 +1,86 @@
+"""Start-up of the game: the title window, and the fatal stops on a missing file
+or display.
+
+Run: python3 test_startup.py --game BINARY --source GAME_FOLDER --results FOLDER
+"""
+
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import harness  # noqa: E402
+
+CONFIG = None
+
+TITLE_BACKGROUND = (24, 32, 48)
+EXIT_MISSING_FILE = 255  # exit(-1)
+EXIT_NO_LIBRARY = 101
+
+
+def missing(path):
+    return "Cannot find the %s file.  Check and make sure that it is present." % path
+
+
+class StartupTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.display = harness.Display()
+        cls.addClassCleanup(cls.display.close)
+
+    def test_title_page_shows_until_escape(self):
+        with harness.Game(CONFIG, self.display, "title") as game:
+            title = game.texts()["name"]
+            window = game.start(title=title)
+            self.assertEqual(game.display.xdotool("getwindowname", window).decode("latin-1"),
+                             title + "\n")
+            self.assertEqual(game.size(), (640, 480))
+
+            shot = game.wait_screen(
+                "title", lambda s: s.colours().most_common(1)[0][0] == TITLE_BACKGROUND)
+            # The first lines are in the 8-pixel font, which never wraps there,
+            # and the last line is the Esc hint.
+            self.assertGreater(shot.count_not(TITLE_BACKGROUND, (8, 8, 440, 40)), 200)
+            self.assertGreater(shot.count_not(TITLE_BACKGROUND, (8, 468, 640, 476)), 50)
+
+            self.assertTrue(game.running, "the title page closed by itself")
+            game.key("Escape")
+            self.assertEqual(game.wait_exit(5), 0, game.output)
+
+    def test_missing_file_stops_with_its_name(self):
+        fonts = sorted(harness.FONT_SHEETS)
+        cases = [
+            ("settings", {}, ["data/settings.ini"],
+             "Cannot find the settings.ini file, or it may be corrupt."),
+            ("texts", {}, ["system/text/EN/system.txt"], missing("system/text/EN/system.txt")),
+            # The texts are looked for under the language the settings name.
+            ("language", {"Language": "ZZ"}, [], missing("system/text/ZZ/system.txt")),
+        ] + [("font-" + os.path.basename(f), {}, [f], missing(f)) for f in fonts]
+        for name, settings, delete, message in cases:
+            with self.subTest(name), \
+                    harness.Game(CONFIG, self.display, "missing-" + name,
+                                 settings=settings, delete=delete) as game:
+                self.assertEqual(game.run(), EXIT_MISSING_FILE, game.output)
+                self.assertIn(message, game.output)
+
+    def test_no_display_stops_the_library(self):
+        with harness.Game(CONFIG, None, "no-display") as game:
+            self.assertEqual(game.run(), EXIT_NO_LIBRARY, game.output)
+            self.assertIn("Could not initialize the Allegro library.", game.output)
+
+
+def main():
+    global CONFIG
+    CONFIG, rest = harness.parse_args()
+    suite = unittest.defaultTestLoader.loadTestsFromTestCase(StartupTest)
+    if rest:
+        suite = unittest.defaultTestLoader.loadTestsFromNames(rest, sys.modules[__name__])
+    result = unittest.TextTestRunner(stream=sys.stdout, verbosity=2).run(suite)
+    failed = len(result.failures) + len(result.errors)
+    print("e2e startup: %d run, %d failed, %d skipped; results in %s"
+          % (result.testsRun, failed, len(result.skipped), CONFIG.results))
+    return 0 if result.wasSuccessful() else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
