@@ -1,5 +1,5 @@
-// Checks the shipped font sheets and mouse pointers as the game reads them: sheet
-// geometry, colours, advances, glyphs that are whole and readable, pointer focus.
+// Checks the shipped font sheets, mouse pointers and buttons as the game reads them:
+// sheet geometry, colours, advances, readable glyphs, pointer focus, button states.
 #include <allegro.h>
 #include <gtest/gtest.h>
 #include <loadpng.h>
@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "system/sys_font.h"
 #include "tool_allegro.h"
@@ -186,5 +187,112 @@ TEST(MousePointer, HasItsTipOnTheFocusPoint) {
     EXPECT_GT(iWhite, 40);
     destroy_bitmap(mPointer);
 }
+
+struct stButtonFile {
+    const char* tName;
+    int iWidth;
+    int iHeight;
+    int iLabelLeft;  // where the game's white text may start, -1 where none is drawn
+};
+
+void PrintTo(const stButtonFile& b, std::ostream* pOut) { *pOut << b.tName; }
+
+const stButtonFile sButtonFiles[] = {
+    {"big_01", 256, 26, 4},    {"sml_01", 112, 24, 4},     {"file", 240, 16, 4},
+    {"scrollup", 32, 64, -1},  {"scrolldown", 32, 64, -1}, {"plain_small", 112, 16, 4},
+    {"plain_big", 192, 32, 4}, {"en", 104, 64, -1},        {"sw", 104, 64, -1},
+    {"du", 104, 64, -1},       {"sp", 104, 64, -1},        {"terrain", 32, 32, -1},
+    {"flag", 32, 32, -1},      {"gunit", 32, 32, -1},      {"eraser", 32, 32, -1},
+    {"up", 20, 8, -1},         {"down", 20, 8, -1},        {"login", 320, 64, 64},
+};
+
+const char* const tButtonStates[] = {"_u", "_d", "_h"};
+
+class ButtonImages : public ::testing::TestWithParam<stButtonFile> {
+protected:
+    void SetUp() override {
+        StartAllegro_();
+        for (int i = 0; i < 3; i++) {
+            mState[i] = load_png(Path(i).c_str(), nullptr);
+            ASSERT_NE(mState[i], nullptr) << Path(i);
+        }
+    }
+    void TearDown() override {
+        for (BITMAP* m : mState)
+            if (m) destroy_bitmap(m);
+    }
+
+    std::string Path(int iState) const {
+        return tGame + "/system/images/buttons/" + GetParam().tName + tButtonStates[iState] + ".png";
+    }
+
+    BITMAP* mState[3] = {};
+};
+
+TEST_P(ButtonImages, AreRgbPngsWithoutAlphaOfTheLaidOutSize) {
+    for (int i = 0; i < 3; i++) {
+        const std::string tBytes = Bytes_(Path(i));
+        ASSERT_GT(tBytes.size(), 25u);
+        EXPECT_EQ(tBytes[25], 2) << Path(i) << ": PNG colour type must be RGB without alpha";
+        EXPECT_EQ(mState[i]->w, GetParam().iWidth) << Path(i);
+        EXPECT_EQ(mState[i]->h, GetParam().iHeight) << Path(i);
+    }
+}
+
+// The up image is the hit box, so its middle must be solid; pink is the font
+// sheets' background and would show as a stray colour here.
+TEST_P(ButtonImages, AreSolidInTheMiddleAndNeverPink) {
+    for (int i = 0; i < 3; i++) {
+        BITMAP* m = mState[i];
+        EXPECT_NE(getpixel(m, m->w / 2, m->h / 2), Color_(sMaskMagenta)) << Path(i);
+        for (int y = 0; y < m->h; y++)
+            for (int x = 0; x < m->w; x++)
+                ASSERT_NE(getpixel(m, x, y), Color_(sSheetPink)) << Path(i) << " at " << x << "," << y;
+    }
+}
+
+// Hover and pressed must be told apart from up and from each other at a glance,
+// not by a pixel or two: at least a tenth of the button changes.
+TEST_P(ButtonImages, ShowEveryStateVisiblyDifferent) {
+    const int iWidth = GetParam().iWidth;
+    const int iHeight = GetParam().iHeight;
+    for (int a = 0; a < 3; a++) {
+        for (int b = a + 1; b < 3; b++) {
+            int iDiffering = 0;
+            for (int y = 0; y < iHeight; y++)
+                for (int x = 0; x < iWidth; x++)
+                    iDiffering += getpixel(mState[a], x, y) != getpixel(mState[b], x, y);
+            EXPECT_GE(10 * iDiffering, iWidth * iHeight) << Path(a) << " and " << Path(b);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ButtonImages, ::testing::ValuesIn(sButtonFiles));
+
+std::vector<stButtonFile> LabelledButtons_() {
+    std::vector<stButtonFile> vLabelled;
+    for (const stButtonFile& b : sButtonFiles)
+        if (b.iLabelLeft >= 0) vLabelled.push_back(b);
+    return vLabelled;
+}
+
+class LabelledButton : public ButtonImages {};
+
+// White outlined labels go over the middle: it must be dark enough for them and
+// plain, one colour along each row, in every state.
+TEST_P(LabelledButton, KeepsTheLabelAreaDarkAndPlain) {
+    const stButtonFile& b = GetParam();
+    for (int i = 0; i < 3; i++) {
+        for (int y = 4; y < b.iHeight - 4; y++) {
+            const int iRowColor = getpixel(mState[i], b.iLabelLeft, y);
+            const int iLuma = (299 * getr(iRowColor) + 587 * getg(iRowColor) + 114 * getb(iRowColor)) / 1000;
+            EXPECT_LT(iLuma, 120) << Path(i) << " row " << y;
+            for (int x = b.iLabelLeft; x < b.iWidth - 4; x++)
+                ASSERT_EQ(getpixel(mState[i], x, y), iRowColor) << Path(i) << " at " << x << "," << y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, LabelledButton, ::testing::ValuesIn(LabelledButtons_()));
 
 }  // namespace
