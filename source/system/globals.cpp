@@ -3,6 +3,23 @@
 BITMAP* mBuffer = nullptr;
 BITMAP* mMouse = nullptr;
 
+CRules rule;
+CClass rank[giMaxClasses];
+int giClassSlotsUsed = 0;
+CFaction faction[giMaxFactions];
+int giTotalFactions = 0;
+CItem item[giMaxItems];
+int giTotalItems = 0;
+CSkill skill[giMaxSkills];
+int giTotalSkills = 0;
+CMoveType movetype[giMaxMovetypes];
+int giMovementSlotsUsed = 0;
+CTerrain terrain[giMaxTerrains];
+int giTerrainSlotsUsed = 0;
+int giTerrainPres[giMaxTerrains] = {};
+CMap map;
+int giTotalUnits = 0;
+
 CImage image;
 CWindows win;
 CTxtBox field;

@@ -1,9 +1,18 @@
 // Every shared global of the program: the back buffer, the settings flags, the
-// lookup roots and the shared tables. Each is defined once, in globals.cpp.
+// lookup roots, the GUI tables, the rule-set tables and the map. Each is defined
+// once, in globals.cpp; the rule-set tables and the map are declared with their classes.
 #pragma once
 
 #include <string>
 
+#include "data/attribute_header.h"
+#include "data/class_data.h"
+#include "data/faction_data.h"
+#include "data/item_data.h"
+#include "data/map_data.h"
+#include "data/map_terrain-data.h"
+#include "data/ruleset_core.h"
+#include "data/type_data.h"
 #include "gui/gui_image.h"
 #include "gui/gui_text-box.h"
 #include "gui/gui_windows.h"

@@ -1,0 +1,24 @@
+// CMoveType: a movement type, the named column of the terrain cost table.
+#pragma once
+
+#include <string>
+
+#include "system/header.h"
+
+struct BITMAP;
+
+class CMoveType {
+public:
+    BITMAP* mIcon = nullptr;  // owned
+    std::string tName;
+
+    int Purge();
+};
+
+extern CMoveType movetype[giMaxMovetypes];
+extern int giMovementSlotsUsed;
+
+// Reads "movement.data": "TYPE" n (1 to 8) name, with "icon".
+int movetypeLoad(const std::string& tFile);
+// The first slot whose name is tToFind, or -1.
+int movetypeFind(const std::string& tToFind);

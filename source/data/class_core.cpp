@@ -1,0 +1,119 @@
+#include "data/class_data.h"
+
+#include "data/attribute_header.h"
+#include "data/ruleset_images.h"
+#include "data/ruleset_records.h"
+#include "data/type_data.h"
+#include "system/script_parse.h"
+
+int CClass::Purge() {
+    tName.clear();
+    iType = 0;
+    iMaxLEV = 5;
+    iNext = 25;
+    iNextGrowth = 15;
+    iEXP = 5;
+    iEXPGrowth = 10;
+    iEXPOffset = 0;
+    bNoAnim = false;
+    iSpeed = 2;
+    iBHP = 10;
+    iBMOV = 5;
+    iBSTR = iBDEX = iBMAG = iBCON = iBRES = iBSPD = iBAGL = iBLUK = iBBLD = 0;
+    iSlots = 5;
+    for (std::string& t : tItem) t = "!NULL";
+    bNoCounter = bNoRunAndGun = false;
+    iNear = iRange = 0;
+    return 0;
+}
+
+namespace {
+
+void ClassKeys_(CRecordFile& r, CClass& c) {
+    if (r.tInput == "handle") c.tHandle = r.Advance();
+    if (r.tInput == "sprite") rulesetImage(c.mUnit, r.Advance(), "units", true);
+    if (r.tInput == "type") c.iType = movetypeFind(r.Read());
+    if (r.tInput == "LEVELS") {
+        r.Nested([&] {
+            r.NumberKey("max", c.iMaxLEV, true, true);
+            r.NumberKey("next", c.iNext, true, true);
+            r.NumberKey("next_growth", c.iNextGrowth, true, true);
+            r.NumberKey("exp", c.iEXP, true, true);
+            r.NumberKey("exp_growth", c.iEXPGrowth, true, true);
+            r.NumberKey("offset", c.iEXPOffset, true, true);
+        });
+    }
+    if (r.tInput == "ANIMATION") {
+        r.Nested([&] {
+            if (r.tInput == "disable") c.bNoAnim = true;
+        });
+    }
+    if (r.tInput == "ATTACK") {
+        r.Nested([&] {
+            if (r.tInput == "disable") {
+                r.Advance();
+                if (r.tInput == "run_and_gun") c.bNoRunAndGun = true;
+                if (r.tInput == "counter") c.bNoCounter = true;
+            }
+            if (r.tInput == "range") {
+                r.Advance();
+                const int iNearest = parInt(r.Advance());
+                r.Advance();
+                const int iFarthest = parInt(r.Advance());
+                c.iNear = iNearest;
+                c.iRange = iFarthest - iNearest;
+            }
+        });
+    }
+    if (r.tInput == "BASE_STATS") {
+        r.Nested([&] {
+            r.NumberKey("hp", c.iBHP, false, false);
+            r.NumberKey("str", c.iBSTR, false, false);
+            r.NumberKey("con", c.iBCON, false, false);
+            r.NumberKey("agl", c.iBAGL, false, false);
+            r.NumberKey("luk", c.iBLUK, false, false);
+            r.NumberKey("mov", c.iBMOV, false, false);
+        });
+    }
+    if (r.tInput == "SKILLS") {
+        r.Nested([&] {
+            if (r.tInput != "type") return;
+            const int s = skillGet(r.Read());
+            if (s >= 0 && s < giMaxSkills) c.iSkill[s] = r.ReadInt();
+        });
+    }
+    if (r.tInput == "ITEMS") {
+        int i = 0;
+        r.Nested([&] {
+            const bool bActive = r.tInput == "active";
+            if (!bActive && r.tInput != "inactive") return;
+            const std::string tHandle = r.Advance();
+            // Entries beyond the fifteenth slot are read and dropped.
+            if (i < giMaxSlots) {
+                c.bSlotActive[i] = bActive;
+                c.tItem[i] = tHandle;
+            }
+            i++;
+        });
+    }
+}
+
+}  // namespace
+
+int classLoad(const std::string& tFile) {
+    giClassSlotsUsed = 0;
+    static CClass sSkipped;  // takes the records whose number is outside 1 to 249
+    return parRecords(tFile, "The class data that the engine needs appears to be missing.",
+                      {"CLASS"}, [](CRecordFile& r, const std::string&) {
+                          const int n = r.ReadInt();
+                          const bool bStored = n >= 1 && n < giMaxClasses;
+                          if (bStored) giClassSlotsUsed++;
+                          CClass& c = bStored ? rank[n] : sSkipped;
+                          c.Purge();
+                          c.tName = c.tHandle = r.Read();
+                          r.Advance();
+                          r.Block([&] { ClassKeys_(r, c); });
+                          // A class without a sheet draws and copies the placeholder.
+                          if (!c.mUnit) rulesetPlaceholder(c.mUnit);
+                      });
+}

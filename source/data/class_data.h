@@ -1,0 +1,55 @@
+// CClass: a unit class with its sprite sheet, movement type, experience figures,
+// attack band, base statistics, skill levels and starting items.
+#pragma once
+
+#include <string>
+
+#include "system/header.h"
+
+struct BITMAP;
+
+inline constexpr int giMaxClasses = 250;
+
+class CClass {
+public:
+    std::string tName;
+    std::string tHandle;
+    std::string tDescription;
+    BITMAP* mUnit = nullptr;  // the sprite sheet, owned
+    int iType = 0;            // movement-type slot, -1 for an unknown type
+    int iMaxLEV = 0;
+    int iNext = 0;
+    int iNextGrowth = 0;
+    int iEXP = 0;
+    int iEXPGrowth = 0;
+    int iEXPOffset = 0;
+    bool bNoAnim = false;
+    int iSpeed = 0;
+    int iBHP = 0;
+    int iBMOV = 0;
+    int iBSTR = 0;
+    int iBDEX = 0;
+    int iBMAG = 0;
+    int iBCON = 0;
+    int iBRES = 0;
+    int iBSPD = 0;
+    int iBAGL = 0;
+    int iBLUK = 0;
+    int iBBLD = 0;
+    bool bSlotActive[giMaxSlots] = {};
+    int iSlots = 0;
+    int iSkill[giMaxSkills] = {};
+    std::string tItem[giMaxSlots];
+    bool bNoCounter = false;
+    bool bNoRunAndGun = false;
+    int iNear = 0;   // nearest attack distance; 0 = cannot attack
+    int iRange = 0;  // width of the attack band
+
+    int Purge();
+};
+
+extern CClass rank[giMaxClasses];
+extern int giClassSlotsUsed;
+
+// Reads "class.data": "CLASS" n (1 to 249) name records.
+int classLoad(const std::string& tFile);

@@ -1,0 +1,68 @@
+#include "data/faction_data.h"
+
+#include "data/ruleset_images.h"
+#include "data/ruleset_records.h"
+#include "system/script_parse.h"
+#include "system/sys_color.h"
+
+int CFaction::Purge() {
+    for (BITMAP** m : {&mIcon, &mBanner, &mHeader, &mLeaderFull}) rulesetPlaceholder(*m);
+    bActive = false;
+    iColor = giDefaultPalette;
+    iMoney = iMusic = iUnits = 0;
+    tHandle.clear();
+    tName.clear();
+    return 0;
+}
+
+namespace {
+
+void FactionKeys_(CRecordFile& r, CFaction& f) {
+    if (r.tInput == "description") f.tDescription = r.Read();
+    if (r.tInput == "color") {
+        r.Read();
+        // Palettes are counted from 1; a number outside the chart keeps the default.
+        const int iPalette = parInt(r.Advance()) - 1;
+        if (iPalette >= 0 && iPalette < giChartPalettes) f.iColor = iPalette;
+    }
+    if (r.tInput == "song") {
+        r.Read();
+        f.iMusic = r.ReadInt();
+    }
+    if (r.tInput == "SPRITES") {
+        r.Nested([&] {
+            struct stSprite {
+                const char* tKey;
+                BITMAP*& mImage;
+                bool bMask;
+            };
+            const stSprite sSprites[] = {{"icon", f.mIcon, false},
+                                         {"header", f.mHeader, false},
+                                         {"full", f.mLeaderFull, false},
+                                         {"flag", f.mBanner, true}};
+            for (const stSprite& s : sSprites) {
+                if (r.tInput != s.tKey) continue;
+                r.Read();
+                rulesetImage(s.mImage, r.Advance(), "teams", s.bMask);
+            }
+        });
+    }
+}
+
+}  // namespace
+
+int factionLoad(const std::string& tFile) {
+    giTotalFactions = 0;
+    static CFaction sSkipped;  // takes the records whose number is outside 1 to 15
+    return parRecords(tFile, "The faction data that the engine needs appears to be missing.",
+                      {"FACTION"}, [](CRecordFile& r, const std::string&) {
+                          const int n = r.ReadInt();
+                          const bool bStored = n >= 1 && n < giMaxFactions;
+                          if (bStored) giTotalFactions++;
+                          CFaction& f = bStored ? faction[n] : sSkipped;
+                          f.Purge();
+                          f.tName = f.tHandle = r.Read();
+                          r.Advance();
+                          r.Block([&] { FactionKeys_(r, f); });
+                      });
+}

@@ -1,0 +1,35 @@
+// CFaction: one side of a battle: name, palette, music, images and battle state.
+#pragma once
+
+#include <string>
+
+struct BITMAP;
+
+inline constexpr int giMaxFactions = 16;
+inline constexpr int giDefaultPalette = 2;
+
+class CFaction {
+public:
+    BITMAP* mBanner = nullptr;      // the flag on the map ("flag")
+    BITMAP* mHeader = nullptr;      // the battle screen's faction header
+    BITMAP* mLeaderFull = nullptr;  // the leader's full picture
+    BITMAP* mIcon = nullptr;        // drawn over each of its units
+    bool bActive = false;           // takes part in the battle in progress
+    int iColor = 0;                 // palette: a row of giColorChart
+    int iFlags = 0;                 // flags still owned; -1 = owned none at the start
+    int iMoney = 0;
+    int iMusic = 0;                 // music-list slot of its turns
+    int iUnits = 0;                 // live units
+    int iVIPs = 0;
+    std::string tDescription;
+    std::string tHandle;
+    std::string tName;
+
+    int Purge();
+};
+
+extern CFaction faction[giMaxFactions];
+extern int giTotalFactions;
+
+// Reads "faction.data": "FACTION" n (1 to 15) name records.
+int factionLoad(const std::string& tFile);

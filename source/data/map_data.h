@@ -1,0 +1,51 @@
+// CMap: the one map of up to 120 by 120 cells with four terrain layers, flags,
+// units placed in the editor, reach codes and the tile set it is drawn from.
+#pragma once
+
+#include <string>
+
+#include "system/header.h"
+
+struct BITMAP;
+
+inline constexpr int giMaxMapSize = 120;
+inline constexpr int giMaxTileVariant = 18;  // variants 0 to 18
+
+class CMap {
+public:
+    std::string tName;
+    std::string tAuthor;
+    std::string tDescription;
+    std::string tVersion;  // version line of the last map file read
+    std::string tRuleSet;  // the rule set in force
+    int iSizeX = 0;
+    int iSizeY = 0;
+    BITMAP* mTiles = nullptr;  // owned
+    int iTerrain[giTerrainLayers][giMaxMapSize][giMaxMapSize] = {};  // [layer][x][y]
+    int iTile[giTerrainLayers][giMaxMapSize][giMaxMapSize] = {};
+    int iFlag[giMaxMapSize][giMaxMapSize] = {};     // owning faction, -1 none
+    int iGeneric[giMaxMapSize][giMaxMapSize] = {};  // class of a placed unit, 0 none
+    int iFaction[giMaxMapSize][giMaxMapSize] = {};  // faction of that unit
+    int iRange[giMaxMapSize][giMaxMapSize] = {};    // reach code for the selected unit
+    bool bGrid = false;
+    int iGlowValue = 0;
+    int iGlowAt = 0;
+
+    int ClearRange();
+    // The terrain shown on a cell: its highest non-blank layer, or 0.
+    int Terrain(int iX, int iY) const;
+    // A new 20 by 15 map of terrain 1 without flags, units or tile set.
+    int Clear();
+    // Loads the tile set through the image search ("tiles"), pink made transparent.
+    int LoadTiles(const std::string& tFileName);
+    int ToggleGrid();
+
+private:
+    void ClearFlags_();
+    void ClearHeader_();
+    void ClearTerrain_();
+    void ClearUnits_();
+};
+
+extern CMap map;
+extern int giTotalUnits;  // cells that hold a placed unit

@@ -1,0 +1,75 @@
+#include "data/ruleset_core.h"
+
+#include <allegro.h>
+
+#include "data/attribute_header.h"
+#include "data/class_data.h"
+#include "data/faction_data.h"
+#include "data/item_data.h"
+#include "data/map_data.h"
+#include "data/map_terrain-data.h"
+#include "data/type_data.h"
+#include "gui/gui_main.h"
+#include "system/globals.h"
+#include "system/script_parse.h"
+#include "system/sys_color.h"
+#include "system/sys_fatal.h"
+#include "system/sys_input.h"
+
+namespace {
+
+// The files every rule set must have ("bgm.data" may be missing).
+const char* const tRequiredFiles[] = {"rules.data", "movement.data", "skills.data", "items.data",
+                                      "class.data", "terrain.data",  "faction.data"};
+
+}  // namespace
+
+bool rulesetValidName(const std::string& tName) {
+    return !tName.empty() && tName != "." && tName != ".." &&
+           tName.find_first_of("/\\:") == std::string::npos;
+}
+
+int rulesetLoad(const std::string& tName) {
+    if (!rulesetValidName(tName)) return -1;
+    const std::string tRoot = sys_tRuleSetPath + tName + "/";
+    const std::string tData = tRoot + sys_tDataPath;
+    for (const char* tFile : tRequiredFiles)
+        if (!exists((tData + tFile).c_str())) return -1;
+
+    guiLoading();
+    map.tRuleSet = tName;
+    sys_tPath = tRoot;
+    mouseGFX("pointer_01");
+    colorGet();
+    rulesetLoadRules(tData + "rules.data");
+    musicLoad(tData + "bgm.data");
+    movetypeLoad(tData + "movement.data");
+    skillLoad(tData + "skills.data");
+    itemLoad(tData + "items.data");
+    classLoad(tData + "class.data");
+    terrainLoad(tData + "terrain.data");
+    factionLoad(tData + "faction.data");
+    return 0;
+}
+
+int rulesetLoadRules(const std::string& tFile) {
+    CTextFile pFile;
+    if (!exists(tFile.c_str()) || !pFile.Open(tFile))
+        sysFatal("The general rule set or campaign data that the engine needs appears to be missing.",
+                 sys_iExitMissingFile);
+    rule.tTitle = "(None?)";
+    rule.tAuthor = "Unknown";
+    rule.tVersion = "N/A";
+    while (!pFile.Eof()) {
+        const std::string tToken = parNext(pFile);
+        std::string* pValue = nullptr;
+        if (tToken == "title") pValue = &rule.tTitle;
+        if (tToken == "author") pValue = &rule.tAuthor;
+        if (tToken == "version") pValue = &rule.tVersion;
+        if (!pValue) continue;
+        parNext(pFile);
+        *pValue = parNext(pFile);
+    }
+    pFile.Close();
+    return 0;
+}

@@ -1,0 +1,34 @@
+// CSkill: a skill that classes list with a level and the status window shows.
+#pragma once
+
+#include <string>
+
+#include "system/header.h"
+
+struct BITMAP;
+
+class CSkill {
+public:
+    BITMAP* mIcon = nullptr;  // owned
+    bool bActivation = false;
+    bool bHidden = false;     // not listed on a unit's skills page
+    bool bMultiEquip = false;
+    bool bRated = false;
+    int iExpNext = 0;
+    int iExpNextGrow = 0;
+    int iMaxLevel = 0;
+    int iToLearn = 0;
+    std::string tHandle;
+    std::string tName;
+    std::string tNamePlural;  // the name the skills page shows
+
+    int Purge();
+};
+
+extern CSkill skill[giMaxSkills];
+extern int giTotalSkills;
+
+// Reads "skills.data": "SKILL" name records fill slots from 0 in file order.
+int skillLoad(const std::string& tFile);
+// The first slot whose handle is tHandle, or -1.
+int skillGet(const std::string& tHandle);
