@@ -20,6 +20,7 @@ public:
         _rgb_b_shift_32 = 0;
         _rgb_a_shift_32 = 24;
         gfxRegisterReaders();
+        set_trans_blender(0, 0, 0, giRestingTranslucency);
         testUseFakeSeams();
         mBuffer = create_bitmap(640, 480);
         txtSetBitmap(mBuffer);

@@ -73,6 +73,12 @@ CTempFolder::~CTempFolder() {
     fs::remove_all(tPath, ec);
 }
 
+void CTempFolder::CopyRuleSets() const {
+    fs::create_directories(fs::path(tPath) / "shared");
+    fs::copy(fs::path(TESTS_FIXTURES) / "rulesets", fs::path(tPath) / "shared" / "rulesets",
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
 void CTempFolder::Write(const std::string& tFile, const std::string& tContent) const {
     fs::path p = fs::path(tPath) / tFile;
     fs::create_directories(p.parent_path());

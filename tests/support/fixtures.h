@@ -37,6 +37,8 @@ public:
     // Writes a file (parent folders made as needed), relative to the folder.
     void Write(const std::string& tPath, const std::string& tContent) const;
     const std::string& Path() const { return tPath; }
+    // Copies the fixture rule sets (tests/fixtures/rulesets/) into shared/rulesets/.
+    void CopyRuleSets() const;
 
 private:
     std::string tPath;
