@@ -20,6 +20,8 @@ int movetypeLoad(const std::string& tFile) {
                           CMoveType& m = bStored ? movetype[n - 1] : sSkipped;
                           m.Purge();
                           m.tName = r.Read();
+                          if (!bStored) r.Warn("TYPE " + std::to_string(n) + " " + m.tName,
+                                               "skipped: the number must be 1 to 8");
                           r.Advance();
                           r.Block([&] {
                               if (r.tInput == "icon") {

@@ -32,7 +32,11 @@ namespace {
 void ClassKeys_(CRecordFile& r, CClass& c) {
     if (r.tInput == "handle") c.tHandle = r.Advance();
     if (r.tInput == "sprite") rulesetImage(c.mUnit, r.Advance(), "units", true);
-    if (r.tInput == "type") c.iType = movetypeFind(r.Read());
+    if (r.tInput == "type") {
+        const std::string tType = r.Read();
+        c.iType = movetypeFind(tType);
+        if (c.iType < 0) r.Warn("CLASS " + c.tName, "unknown movement type " + tType + ": it cannot move");
+    }
     if (r.tInput == "LEVELS") {
         r.Nested([&] {
             r.NumberKey("max", c.iMaxLEV, true, true);
@@ -78,8 +82,10 @@ void ClassKeys_(CRecordFile& r, CClass& c) {
     if (r.tInput == "SKILLS") {
         r.Nested([&] {
             if (r.tInput != "type") return;
-            const int s = skillGet(r.Read());
+            const std::string tSkill = r.Read();
+            const int s = skillGet(tSkill);
             if (s >= 0 && s < giMaxSkills) c.iSkill[s] = r.ReadInt();
+            if (s < 0) r.Warn("CLASS " + c.tName, "unknown skill " + tSkill);
         });
     }
     if (r.tInput == "ITEMS") {
@@ -92,6 +98,8 @@ void ClassKeys_(CRecordFile& r, CClass& c) {
             if (i < giMaxSlots) {
                 c.bSlotActive[i] = bActive;
                 c.tItem[i] = tHandle;
+            } else {
+                r.Warn("CLASS " + c.tName, "item " + tHandle + " skipped: at most 15 slots");
             }
             i++;
         });
@@ -111,6 +119,8 @@ int classLoad(const std::string& tFile) {
                           CClass& c = bStored ? rank[n] : sSkipped;
                           c.Purge();
                           c.tName = c.tHandle = r.Read();
+                          if (!bStored) r.Warn("CLASS " + std::to_string(n) + " " + c.tName,
+                                               "skipped: the number must be 1 to 249");
                           r.Advance();
                           r.Block([&] { ClassKeys_(r, c); });
                           // A class without a sheet draws and copies the placeholder.

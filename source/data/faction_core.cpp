@@ -24,6 +24,7 @@ void FactionKeys_(CRecordFile& r, CFaction& f) {
         // Palettes are counted from 1; a number outside the chart keeps the default.
         const int iPalette = parInt(r.Advance()) - 1;
         if (iPalette >= 0 && iPalette < giChartPalettes) f.iColor = iPalette;
+        else r.Warn("FACTION " + f.tName, "color " + r.tInput + " skipped: it must be 1 to 10");
     }
     if (r.tInput == "song") {
         r.Read();
@@ -62,6 +63,8 @@ int factionLoad(const std::string& tFile) {
                           CFaction& f = bStored ? faction[n] : sSkipped;
                           f.Purge();
                           f.tName = f.tHandle = r.Read();
+                          if (!bStored) r.Warn("FACTION " + std::to_string(n) + " " + f.tName,
+                                               "skipped: the number must be 1 to 15");
                           r.Advance();
                           r.Block([&] { FactionKeys_(r, f); });
                       });

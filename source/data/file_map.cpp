@@ -179,6 +179,9 @@ int loadMap(const std::string& tFile, int* piDropped) {
     if (!exists(tFile.c_str()) || !Parse_(tFile, m)) return -1;
     if (rulesetLoad(m.tRuleSet) != 0) return -1;
     const int iDropped = Apply_(m);
+    if (iDropped > 0)
+        std::fprintf(stderr, "%s: %d values that rule set %s does not define were dropped\n",
+                     tFile.c_str(), iDropped, m.tRuleSet.c_str());
     if (piDropped) *piDropped = iDropped;
     return 0;
 }

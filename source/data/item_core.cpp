@@ -52,6 +52,7 @@ int itemLoad(const std::string& tFile) {
                           for (const stItemKind& k : sItemKinds)
                               if (tKeyword == k.tKeyword) i.iClass = k.iKind;
                           i.tName = i.tHandle = r.Read();
+                          if (&i == &sSkipped) r.Warn(tKeyword + " " + i.tName, "skipped: at most 500 items");
                           r.Advance();
                           r.Block([&] { ItemKeys_(r, i); });
                       });

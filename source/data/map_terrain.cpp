@@ -36,6 +36,7 @@ void TerrainKeys_(CRecordFile& r, CTerrain& t) {
             const int iType = movetypeFind(r.Read());
             if (r.Advance() == "=") r.Advance();
             if (iType >= 0) t.iCost[iType] = parInt(r.tInput);
+            if (iType < 0) r.Warn("TERRAIN " + t.tName, "a cost for an unknown movement type");
         });
     }
     if (r.tInput == "PROPERTIES") {
@@ -63,6 +64,9 @@ int terrainLoad(const std::string& tFile) {
                           CTerrain& t = bStored ? terrain[n] : sSkipped;
                           t.Purge();
                           t.tName = t.tHandle = r.Read();
+                          if (!bStored)
+                              r.Warn("TERRAIN " + std::to_string(n) + " " + t.tName,
+                                     "skipped: the number must be 0 to 49, at most 50 records");
                           r.Advance();
                           r.Block([&] { TerrainKeys_(r, t); });
                       });

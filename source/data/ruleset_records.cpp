@@ -3,6 +3,7 @@
 #include <allegro.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "system/script_parse.h"
 #include "system/sys_fatal.h"
@@ -41,10 +42,15 @@ void CRecordFile::Nested(const std::function<void()>& fnKeys) {
     }
 }
 
+void CRecordFile::Warn(const std::string& tRecord, const std::string& tReason) const {
+    std::fprintf(stderr, "%s: %s: %s\n", tFile.c_str(), tRecord.c_str(), tReason.c_str());
+}
+
 int parRecords(const std::string& tFile, const std::string& tMissing,
                const std::vector<std::string>& tKeywords,
                const std::function<void(CRecordFile&, const std::string&)>& fnRecord) {
     CRecordFile r;
+    r.tFile = tFile;
     if (!exists(tFile.c_str()) || !r.pFile.Open(tFile)) sysFatal(tMissing, sys_iExitMissingFile);
     while (!r.AtEnd()) {
         r.Advance();

@@ -27,11 +27,14 @@ public:
     void Block(const std::function<void()>& fnKeys);
     // A nested block: its opening token, then keys up to "}" (left in tInput).
     void Nested(const std::function<void()>& fnKeys);
+    // Tells the rule-set author on standard error what was skipped and why.
+    void Warn(const std::string& tRecord, const std::string& tReason) const;
 
 private:
     friend int parRecords(const std::string&, const std::string&, const std::vector<std::string>&,
                           const std::function<void(CRecordFile&, const std::string&)>&);
     CTextFile pFile;
+    std::string tFile;
     int iEnd = 0;
 };
 

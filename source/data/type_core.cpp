@@ -50,6 +50,7 @@ int skillLoad(const std::string& tFile) {
                           CSkill& s = giTotalSkills < giMaxSkills ? skill[giTotalSkills++] : sSkipped;
                           s.Purge();
                           s.tName = s.tHandle = r.Read();
+                          if (&s == &sSkipped) r.Warn("SKILL " + s.tName, "skipped: at most 25 skills");
                           r.Advance();
                           r.Block([&] { SkillKeys_(r, s); });
                       });
