@@ -199,7 +199,7 @@ void PrintTo(const stButtonFile& b, std::ostream* pOut) { *pOut << b.tName; }
 
 const stButtonFile sButtonFiles[] = {
     {"big_01", 256, 26, 4},    {"sml_01", 112, 24, 4},     {"file", 240, 16, 4},
-    {"scrollup", 32, 64, -1},  {"scrolldown", 32, 64, -1}, {"plain_small", 112, 16, 4},
+    {"scrollup", 32, 48, -1},  {"scrolldown", 32, 48, -1}, {"plain_small", 112, 16, 4},
     {"plain_big", 192, 32, 4}, {"en", 104, 64, -1},        {"sw", 104, 64, -1},
     {"du", 104, 64, -1},       {"sp", 104, 64, -1},        {"terrain", 32, 32, -1},
     {"flag", 32, 32, -1},      {"gunit", 32, 32, -1},      {"eraser", 32, 32, -1},

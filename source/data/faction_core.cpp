@@ -1,9 +1,18 @@
 #include "data/faction_data.h"
 
+#include <allegro.h>
+
+#include <algorithm>
+
+#include "data/class_data.h"
+#include "data/map_terrain-data.h"
 #include "data/ruleset_images.h"
 #include "data/ruleset_records.h"
+#include "data/unit_data.h"
+#include "system/globals.h"
 #include "system/script_parse.h"
 #include "system/sys_color.h"
+#include "system/sys_font.h"
 
 int CFaction::Purge() {
     for (BITMAP** m : {&mIcon, &mBanner, &mHeader, &mLeaderFull}) rulesetPlaceholder(*m);
@@ -68,4 +77,32 @@ int factionLoad(const std::string& tFile) {
                           r.Advance();
                           r.Block([&] { FactionKeys_(r, f); });
                       });
+}
+
+int factionStart(int iFaction) {
+    for (int i = 0; i < giMaxUnits; i++) {
+        CUnit& u = unit[i];
+        if (!u.bActive || u.iFaction != iFaction || u.iHP <= 0) continue;
+        const int t = unitTerrain(i);
+        if (t < 0 || t >= giMaxTerrains || terrain[t].iHeal == 0) continue;
+        int h = u.iMaxHP * terrain[t].iHeal / 100;
+        if (h > u.iMaxHP - u.iHP) h = u.iMaxHP - u.iHP;
+        if (h <= 0) continue;
+        msg.New(u.iX + 16, u.iY - 16, "+" + txtInt(h));
+        u.iHP = std::min(u.iHP + h, u.iMaxHP);
+    }
+    return 0;
+}
+
+int factionReset(int iFaction) {
+    if (iFaction < 0 || iFaction >= giMaxFactions) return 0;
+    for (CUnit& u : unit) {
+        if (!u.bActive || u.iFaction != iFaction) continue;
+        if (u.mImage && u.iClass >= 0 && u.iClass < giMaxClasses && rank[u.iClass].mUnit) {
+            blit(rank[u.iClass].mUnit, u.mImage, 0, 0, 0, 0, u.mImage->w, u.mImage->h);
+            colorSwap(u.mImage, 0, faction[iFaction].iColor);
+        }
+        u.iMoves = u.iMOV;
+    }
+    return 0;
 }

@@ -33,3 +33,9 @@ extern int giTotalFactions;
 
 // Reads "faction.data": "FACTION" n (1 to 15) name records.
 int factionLoad(const std::string& tFile);
+
+// Start of the faction's turn: its units on healing terrain regain hit points,
+// shown as floating messages. Units whose hit points are gone are not healed.
+int factionStart(int iFaction);
+// End of its turn: its units get their faction colours and movement points back.
+int factionReset(int iFaction);

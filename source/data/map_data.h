@@ -39,12 +39,20 @@ public:
     // Loads the tile set through the image search ("tiles"), pink made transparent.
     int LoadTiles(const std::string& tFileName);
     int ToggleGrid();
+    // Draws the 22 by 17 cells from one left of and above cell (iX, iY), whose corner
+    // goes to pixel (iOffsetX, iOffsetY): terrain with its blended edges, the reach
+    // overlay (and one step of its pulse), the grid, flags and placed units. The
+    // last two arguments do not change the drawing.
+    int Display(int iX, int iY, int iOffsetX, int iOffsetY, bool bObjectsOn, int iWorkingLayer);
+    // The grid lines over the same window, cell (0, 0) at pixel (iX, iY).
+    int Grid(int iX, int iY);
 
 private:
     void ClearFlags_();
     void ClearHeader_();
     void ClearTerrain_();
     void ClearUnits_();
+    void DisplayTile_(BITMAP* mTo, int iX, int iY, int iAtX, int iAtY);
 };
 
 extern CMap map;

@@ -19,6 +19,8 @@ int giTerrainSlotsUsed = 0;
 int giTerrainPres[giMaxTerrains] = {};
 CMap map;
 int giTotalUnits = 0;
+CUnit unit[giMaxUnits];
+int giUnitBob[2] = {0, 0};
 
 CImage image;
 CWindows win;

@@ -13,6 +13,7 @@
 #include "data/map_terrain-data.h"
 #include "data/ruleset_core.h"
 #include "data/type_data.h"
+#include "data/unit_data.h"
 #include "gui/gui_image.h"
 #include "gui/gui_text-box.h"
 #include "gui/gui_windows.h"

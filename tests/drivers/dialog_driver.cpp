@@ -10,10 +10,12 @@
 
 int main() {
     coreStart();
-    clear_to_color(mBuffer, makecol(40, 90, 60));  // a backdrop for the dialogs to darken
+    // Each dialog darkens a plain backdrop, not the last frame of the one before.
+    clear_to_color(mBuffer, makecol(40, 90, 60));
     const std::string tLoaded = loadDialog("files/", ".map", "", "Load Map File...", 0);
     std::printf("load: [%s]\n", tLoaded.c_str());
     std::fflush(stdout);
+    clear_to_color(mBuffer, makecol(40, 90, 60));
     const std::string tSaved = saveDialog("files/", ".map", "start", "Save Map As...", 0);
     std::printf("save: [%s]\n", tSaved.c_str());
     return 0;

@@ -1,0 +1,164 @@
+#include "data/unit_data.h"
+
+#include <allegro.h>
+
+#include "data/ai_pathfinding.h"
+#include "data/class_data.h"
+#include "data/faction_data.h"
+#include "data/map_data.h"
+#include "data/map_terrain-data.h"
+#include "system/globals.h"
+
+namespace {
+
+constexpr int iBobFrames = 4;
+constexpr int iBobTicks = 16;
+
+void Walk_(CUnit& u) {
+    if (u.vPath.empty()) {
+        gtDebug.clear();
+        u.bMoving = false;
+        return;
+    }
+    const sPath p = u.vPath.front();
+    gtDebug = std::to_string(p.iX) + " " + std::to_string(p.iY) + " - " + std::to_string(u.iX) +
+              " " + std::to_string(u.iY) + " - " + std::to_string(u.iLocX) + " " +
+              std::to_string(u.iLocY);
+    if (p.iX < u.iLocX) u.iX -= u.iSpeed;
+    if (p.iX > u.iLocX) u.iX += u.iSpeed;
+    if (p.iY < u.iLocY) u.iY -= u.iSpeed;
+    if (p.iY > u.iLocY) u.iY += u.iSpeed;
+    if (u.iX == giTileX * p.iX && u.iY == giTileY * p.iY) {
+        u.iLocX = p.iX;
+        u.iLocY = p.iY;
+        u.vPath.erase(u.vPath.begin());
+    }
+}
+
+}  // namespace
+
+int unitUpdate() {
+    if (++giUnitBob[1] >= iBobTicks) {
+        giUnitBob[1] = 0;
+        if (++giUnitBob[0] >= iBobFrames) giUnitBob[0] = 0;
+    }
+    for (CUnit& u : unit) {
+        if (!u.bActive) continue;
+        if (u.iHPBar > u.iHP) u.iHPBar--;
+        else if (u.iHPBar < u.iHP) u.iHPBar++;
+        if (u.iHPBar <= 0) {
+            u.bActive = false;
+            if (u.iFaction >= 0 && u.iFaction < giMaxFactions) faction[u.iFaction].iUnits--;
+            continue;
+        }
+        if (u.bMoving) Walk_(u);
+    }
+    return 0;
+}
+
+int unitDisplay(int iClass, int iColor, int iAnim, int iX, int iY) {
+    if (iClass < 0 || iClass >= giMaxClasses || !rank[iClass].mUnit) return 0;
+    const CClass& c = rank[iClass];
+    const int iFrame = c.bNoAnim ? 0 : giUnitBob[0];
+    masked_blit(c.mUnit, mBuffer, giUnitSourceX + giUnitWidth * iFrame,
+                giUnitSourceY + giUnitHeight * iAnim, iX - giUnitOffsetX, iY - giUnitOffsetY,
+                giUnitWidth, giUnitHeight);
+    if (iColor >= 0 && iColor < giMaxFactions && faction[iColor].mIcon)
+        draw_sprite(mBuffer, faction[iColor].mIcon, iX + 20, iY + 20);
+    return 0;
+}
+
+int unitAt(int iX, int iY) {
+    for (const CUnit& u : unit)
+        if (u.bActive && u.iLocX == iX && u.iLocY == iY) return u.iFaction;
+    return -1;
+}
+
+int unitHit(int iUnit) { return unit[iUnit].iSPD + unit[iUnit].iLUK / 2 + 80; }
+
+int unitAvoid(int iUnit) {
+    const CUnit& u = unit[iUnit];
+    const int t = unitTerrain(iUnit);
+    const int iAvo = (t >= 0 && t < giMaxTerrains) ? terrain[t].iAvo : 0;
+    return u.iAGL / 2 + u.iLUK / 2 + 10 * iAvo;
+}
+
+int unitTerrain(int iUnit) { return map.Terrain(unit[iUnit].iLocX, unit[iUnit].iLocY); }
+
+bool unitMoving() {
+    for (const CUnit& u : unit)
+        if (u.bActive && u.bMoving) return true;
+    return false;
+}
+
+int unitClear() {
+    for (CUnit& u : unit) {
+        u.bActive = false;
+        u.vPath.clear();
+    }
+    return 0;
+}
+
+int unitKillAll() {
+    for (CUnit& u : unit) {
+        u.bActive = false;
+        if (u.mImage) destroy_bitmap(u.mImage);
+        u.mImage = nullptr;
+    }
+    return 0;
+}
+
+int unitCost(int iUnit, int iX, int iY) {
+    const int iClass = unit[iUnit].iClass;
+    if (iClass < 0 || iClass >= giMaxClasses) return -1;
+    const int iType = rank[iClass].iType;
+    const int t = map.Terrain(iX, iY);
+    if (iType < 0 || iType >= giCostColumns || t < 0 || t >= giMaxTerrains) return -1;
+    return terrain[t].iCost[iType];
+}
+
+int unitAddPath(int iUnit, int iX, int iY, bool bIgnoreCost) {
+    CUnit& u = unit[iUnit];
+    for (std::size_t i = 0; i < u.vPath.size(); i++) {
+        if (u.vPath[i].iX == iX && u.vPath[i].iY == iY) {
+            u.vPath.resize(i + 1);
+            return 0;
+        }
+    }
+    const bool bOwnCell = iX == u.iLocX && iY == u.iLocY;
+    if (u.vPath.empty()) {
+        if (!bOwnCell) {
+            aiFindPath(iUnit, iX, iY, false);
+            return 0;
+        }
+        u.vPath.push_back({iX, iY, 0});
+        return 0;
+    }
+    const sPath& first = u.vPath.front();
+    const sPath last = u.vPath.back();
+    const int iCost = unitCost(iUnit, iX, iY);
+    const bool bStartsAtUnit = first.iX == u.iLocX && first.iY == u.iLocY;
+    const bool bAdjacent = aiHeuristic(last.iX, last.iY, iX, iY) <= 1;
+    const bool bAffordable = bIgnoreCost || last.iDistance + iCost <= u.iMoves;
+    if (!bStartsAtUnit || !bAdjacent || !bAffordable) {
+        aiFindPath(iUnit, iX, iY, false);
+        return 0;
+    }
+    u.vPath.push_back({iX, iY, last.iDistance + iCost});
+    return 0;
+}
+
+bool unitCanAttack(int iUnit, int iX, int iY) {
+    const CUnit& a = unit[iUnit];
+    if (a.iNear <= 0) return false;
+    aiAttackRange(iUnit, iX, iY);
+    bool bFound = false;
+    for (const CUnit& d : unit) {
+        if (!d.bActive || d.iFaction == a.iFaction || d.iLocX < 0 || d.iLocY < 0 ||
+            d.iLocX >= giMaxMapSize || d.iLocY >= giMaxMapSize)
+            continue;
+        if (map.iRange[d.iLocX][d.iLocY] == giReachAttack) bFound = true;
+    }
+    map.ClearRange();
+    return bFound;
+}

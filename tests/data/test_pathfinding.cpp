@@ -1,0 +1,259 @@
+// Reach codes, attack rings and cheapest paths, also against a plain reference
+// search on random maps of mixed costs.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "data/ai_pathfinding.h"
+#include "support/fixtures.h"
+#include "system/globals.h"
+
+namespace {
+
+// Terrain 1 costs 1, terrain 2 costs 3, terrain 3 is impassable, for movement type 0.
+void SetUpRules() {
+    for (CTerrain& t : terrain) t.Purge();
+    terrain[1].iCost[0] = 1;
+    terrain[2].iCost[0] = 3;
+    giTerrainSlotsUsed = 3;
+    for (int i = 0; i < 4; i++) giTerrainPres[i] = i;
+    rank[1].Purge();
+    rank[1].iType = 0;
+    rank[2].Purge();
+    rank[2].iType = -1;  // an unknown movement type
+}
+
+// Places unit slot i of class 1 and faction f at (x, y).
+void Place(int i, int f, int x, int y, int iMoves, int iNear = 1, int iRange = 0) {
+    CUnit& u = unit[i];
+    u = CUnit();
+    u.bActive = true;
+    u.iClass = 1;
+    u.iFaction = f;
+    u.iLocX = x;
+    u.iLocY = y;
+    u.iMoves = iMoves;
+    u.iNear = iNear;
+    u.iRange = iRange;
+}
+
+class PathTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetUpRules();
+        unitClear();
+        map.Clear();
+    }
+    void TearDown() override {
+        unitClear();
+        rank[1].bNoRunAndGun = false;
+    }
+    std::string Row(int y, int x0, int x1) {
+        std::string t;
+        for (int x = x0; x <= x1; x++) t += static_cast<char>('0' + map.iRange[x][y]);
+        return t;
+    }
+};
+
+TEST_F(PathTest, OpenGroundWithAttackRings) {
+    Place(0, 1, 10, 7, 3);
+    aiRange(0);
+    EXPECT_EQ(Row(7, 5, 15), "03444444430");
+    EXPECT_EQ(Row(4, 9, 11), "343");
+    EXPECT_EQ(map.iRange[10][3], 3);
+    EXPECT_EQ(map.iRange[11][5], 4);
+    EXPECT_EQ(map.iRange[12][5], 3);
+}
+
+TEST_F(PathTest, WithoutRunAndGunOnlyTheStartAttacks) {
+    rank[1].bNoRunAndGun = true;
+    Place(0, 1, 10, 7, 3);
+    aiRange(0);
+    EXPECT_EQ(Row(7, 5, 15), "00114141100");
+    EXPECT_EQ(map.iRange[10][6], 4);
+    EXPECT_EQ(map.iRange[10][5], 1);
+}
+
+TEST_F(PathTest, FriendsArePassedEnemiesBlock) {
+    Place(0, 1, 10, 7, 3);
+    Place(1, 1, 12, 7, 0);  // a friend two cells east
+    Place(2, 2, 9, 7, 0);   // an enemy next to the unit on the west
+    aiRange(0);
+    EXPECT_EQ(map.iRange[12][7], 2);
+    EXPECT_EQ(map.iRange[13][7], 1);  // behind the friend; no attack from the friend's cell
+    EXPECT_EQ(map.iRange[9][7], 3);   // the enemy can be attacked, not entered
+    EXPECT_EQ(map.iRange[8][6], 4);   // reached around it
+    EXPECT_EQ(map.iRange[8][7], 3);   // 4 away around the enemy
+}
+
+TEST_F(PathTest, MixedCostsReachEveryCellWithinTheBudget) {
+    // 5 by 4 of cost 1, one cost-3 forest next to the unit.
+    map.iSizeX = 5;
+    map.iSizeY = 4;
+    map.iTerrain[0][1][0] = 2;
+    Place(0, 1, 0, 0, 4, 0);
+    aiRange(0);
+    EXPECT_EQ(map.iRange[1][0], 1);  // the forest itself: cost 3
+    EXPECT_EQ(map.iRange[2][0], 1);  // around it: 1 + 1 + 1 + 1 = 4
+    EXPECT_EQ(map.iRange[3][1], 1);
+    EXPECT_EQ(map.iRange[4][1], 0);  // 5 away
+    EXPECT_EQ(map.iRange[4][0], 0);  // 5 through the forest, 6 around it
+}
+
+TEST_F(PathTest, ImpassableGroundAndUnknownMovementTypes) {
+    map.iTerrain[0][5][5] = 3;
+    Place(0, 1, 5, 5, 4);
+    aiRange(0);
+    EXPECT_EQ(map.iRange[5][5], 1);  // it cannot leave its own cell
+    EXPECT_EQ(map.iRange[5][7], 0);
+    EXPECT_EQ(map.iRange[5][6], 3);
+
+    map.iTerrain[0][5][5] = 1;
+    Place(0, 1, 5, 5, 4);
+    unit[0].iClass = 2;
+    aiRange(0);
+    EXPECT_EQ(map.iRange[5][7], 0);
+    EXPECT_EQ(aiFindPath(0, 6, 5, false), -1);
+    EXPECT_EQ(unitCost(0, 6, 5), -1);
+}
+
+TEST_F(PathTest, AttackRingsStopAtTheEdge) {
+    Place(0, 1, 10, 10, 0, 2, 1);
+    aiAttackRange(0, 10, 10);
+    int iMarked = 0;
+    for (int x = 0; x < 20; x++)
+        for (int y = 0; y < 15; y++) iMarked += map.iRange[x][y] == 3;
+    EXPECT_EQ(iMarked, 8 + 12);
+    EXPECT_EQ(map.iRange[10][11], 0);
+    map.ClearRange();
+    aiAttackRange(0, 1, 1);  // near the corner the rings are cut off
+    iMarked = 0;
+    for (int x = 0; x < 20; x++)
+        for (int y = 0; y < 15; y++) iMarked += map.iRange[x][y] == 3;
+    EXPECT_EQ(iMarked, 6 + 6);
+    map.ClearRange();
+    Place(0, 1, 0, 0, 0, 0, 0);
+    aiAttackRange(0, 0, 0);
+    EXPECT_EQ(map.iRange[1][0], 0);
+}
+
+TEST_F(PathTest, CheapestPaths) {
+    Place(0, 1, 0, 0, 0);
+    ASSERT_EQ(aiFindPath(0, 1, 1, false), 0);
+    ASSERT_EQ(unit[0].vPath.size(), 3u);
+    EXPECT_EQ(unit[0].vPath[1].iX, 1);
+    EXPECT_EQ(unit[0].vPath[1].iY, 0);
+    EXPECT_EQ(unit[0].vPath[2].iDistance, 2);
+
+    ASSERT_EQ(aiFindPath(0, 0, 0, false), 0);
+    EXPECT_EQ(unit[0].vPath.size(), 1u);
+
+    Place(1, 2, 3, 0, 0);  // an enemy target
+    EXPECT_EQ(aiFindPath(0, 3, 0, false), -1);
+    EXPECT_TRUE(unit[0].vPath.empty());
+    Place(1, 1, 3, 0, 0);  // a friendly target
+    EXPECT_EQ(aiFindPath(0, 3, 0, false), 0);
+
+    for (int x = 4; x <= 6; x++)
+        for (int y = 4; y <= 6; y++) map.iTerrain[0][x][y] = 3;
+    map.iTerrain[0][5][5] = 1;
+    EXPECT_EQ(aiFindPath(0, 5, 5, false), -1);
+
+    Place(0, 1, 19, 14, 0);  // never beyond the east or south edge
+    ASSERT_EQ(aiFindPath(0, 19, 10, false), 0);
+    for (const sPath& p : unit[0].vPath) EXPECT_LT(p.iX, 20);
+}
+
+// Cheapest cost of reaching each cell by plain relaxation, -1 where unreachable.
+std::vector<int> Reference(int iUnit) {
+    const CUnit& u = unit[iUnit];
+    std::vector<int> iCost(20 * 15, -1);
+    iCost[u.iLocX * 15 + u.iLocY] = 0;
+    if (unitCost(iUnit, u.iLocX, u.iLocY) < 0) return iCost;
+    for (bool bChanged = true; bChanged;) {
+        bChanged = false;
+        for (int x = 0; x < 20; x++)
+            for (int y = 0; y < 15; y++) {
+                const int c = iCost[x * 15 + y];
+                if (c < 0) continue;
+                const int dx[4] = {-1, 1, 0, 0}, dy[4] = {0, 0, -1, 1};
+                for (int d = 0; d < 4; d++) {
+                    const int nx = x + dx[d], ny = y + dy[d];
+                    if (nx < 0 || ny < 0 || nx >= 20 || ny >= 15) continue;
+                    const int e = unitCost(iUnit, nx, ny);
+                    const int f = unitAt(nx, ny);
+                    if (e < 0 || (f != -1 && f != u.iFaction)) continue;
+                    int& n = iCost[nx * 15 + ny];
+                    if (n < 0 || c + e < n) {
+                        n = c + e;
+                        bChanged = true;
+                    }
+                }
+            }
+    }
+    return iCost;
+}
+
+TEST_F(PathTest, AgreesWithAPlainSearchOnRandomMaps) {
+    std::mt19937 rng(7);
+    for (int iMap = 0; iMap < 200; iMap++) {
+        for (int x = 0; x < 20; x++)
+            for (int y = 0; y < 15; y++) map.iTerrain[0][x][y] = 1 + rng() % 3;
+        unitClear();
+        const int sx = rng() % 20, sy = rng() % 15;
+        Place(0, 1, sx, sy, 1 + rng() % 8, 0);
+        for (int i = 1; i < 6; i++) Place(i, 1 + rng() % 2, rng() % 20, rng() % 15, 0, 0);
+        if (unitAt(sx, sy) != 1) continue;
+        const std::vector<int> iCost = Reference(0);
+        aiRange(0);
+        for (int x = 0; x < 20; x++)
+            for (int y = 0; y < 15; y++) {
+                const int c = iCost[x * 15 + y];
+                const bool bReach = c >= 0 && c <= unit[0].iMoves;
+                ASSERT_EQ(map.iRange[x][y] != 0, bReach) << "map " << iMap << " cell " << x << "," << y;
+                if (c < 0) continue;
+                ASSERT_EQ(aiFindPath(0, x, y, false), 0);
+                ASSERT_EQ(unit[0].vPath.back().iDistance, c) << "map " << iMap;
+            }
+    }
+}
+
+TEST_F(PathTest, EditingThePlannedPath) {
+    Place(0, 1, 3, 4, 5);
+    unit[0].vPath = {{3, 4, 0}, {4, 4, 1}};
+    unitAddPath(0, 5, 4, false);
+    ASSERT_EQ(unit[0].vPath.size(), 3u);
+    EXPECT_EQ(unit[0].vPath[2].iDistance, 2);
+    unitAddPath(0, 3, 4, false);  // back over the path cuts it
+    EXPECT_EQ(unit[0].vPath.size(), 1u);
+    unitAddPath(0, 8, 8, false);  // a jump rebuilds
+    EXPECT_EQ(unit[0].vPath.back().iDistance, 9);
+
+    unit[0].vPath.clear();
+    unit[0].iMoves = 4;
+    map.iTerrain[0][4][4] = 2;
+    unitAddPath(0, 3, 4, false);
+    unitAddPath(0, 4, 4, false);
+    ASSERT_EQ(unit[0].vPath.size(), 2u);
+    EXPECT_EQ(unit[0].vPath[1].iDistance, 3);
+    unitAddPath(0, 5, 4, false);
+    EXPECT_EQ(unit[0].vPath.size(), 3u);
+    unitAddPath(0, 6, 4, false);  // 4 + 1 > 4 moves: rebuilt by a cheapest path
+    EXPECT_EQ(unit[0].vPath.back().iDistance, 5);
+    EXPECT_EQ(unit[0].vPath.front().iX, 3);
+}
+
+TEST_F(PathTest, AttackTest) {
+    Place(0, 1, 5, 5, 3, 0);
+    Place(1, 2, 6, 5, 3);
+    map.iRange[0][0] = 1;
+    EXPECT_FALSE(unitCanAttack(0, 5, 5));  // cannot attack: codes untouched
+    EXPECT_EQ(map.iRange[0][0], 1);
+    unit[0].iNear = 2;
+    EXPECT_FALSE(unitCanAttack(0, 5, 5));
+    EXPECT_TRUE(unitCanAttack(0, 4, 5));
+    EXPECT_EQ(map.iRange[6][5], 0);
+    EXPECT_EQ(map.iRange[0][0], 0);
+}
+
+}  // namespace
