@@ -16,4 +16,7 @@ ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$root/build" -j "$jobs"
+# The fuzz targets for a few seconds each, as a smoke test (clang build in build-fuzz).
+"$root/scripts/fuzz.sh" 5
+
 ctest --test-dir "$root/build" --output-on-failure -j "$jobs" </dev/null

@@ -1,5 +1,8 @@
 #include "data/class_data.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "data/attribute_header.h"
 #include "data/ruleset_images.h"
 #include "data/ruleset_records.h"
@@ -65,7 +68,9 @@ void ClassKeys_(CRecordFile& r, CClass& c) {
                 r.Advance();
                 const int iFarthest = parInt(r.Advance());
                 c.iNear = iNearest;
-                c.iRange = iFarthest - iNearest;
+                // Worked out wide: extreme numbers in a file must not overflow.
+                const long long iWidth = static_cast<long long>(iFarthest) - iNearest;
+                c.iRange = static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, iWidth)));
             }
         });
     }

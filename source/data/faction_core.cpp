@@ -85,11 +85,11 @@ int factionStart(int iFaction) {
         if (!u.bActive || u.iFaction != iFaction || u.iHP <= 0) continue;
         const int t = unitTerrain(i);
         if (t < 0 || t >= giMaxTerrains || terrain[t].iHeal == 0) continue;
-        int h = u.iMaxHP * terrain[t].iHeal / 100;
+        long long h = static_cast<long long>(u.iMaxHP) * terrain[t].iHeal / 100;
         if (h > u.iMaxHP - u.iHP) h = u.iMaxHP - u.iHP;
         if (h <= 0) continue;
-        msg.New(u.iX + 16, u.iY - 16, "+" + txtInt(h));
-        u.iHP = std::min(u.iHP + h, u.iMaxHP);
+        msg.New(u.iX + 16, u.iY - 16, "+" + txtInt(static_cast<int>(h)));
+        u.iHP = static_cast<int>(std::min<long long>(u.iHP + h, u.iMaxHP));
     }
     return 0;
 }

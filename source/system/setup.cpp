@@ -39,6 +39,10 @@ bool bRunningWindowed = false;  // the kind of display mode that is open
 }  // namespace
 
 int CSetup::Init() {
+    // Texts are one byte a glyph. Left at its UTF-8 default the library decodes
+    // names and messages from data files as UTF-8 and runs past the end of bytes
+    // that are not (a hang in the message box, a crash in the file test).
+    set_uformat(U_ASCII);
     if (install_allegro(SYSTEM_AUTODETECT, &errno, atexit) != 0)
         sysFatal("Could not initialize the Allegro library.", sys_iExitLibrary);
     parSettingsIni();

@@ -74,9 +74,9 @@ TEST_F(TableTest, ClassKeys) {
     save_bmp("system/images/units/knight.bmp", m, nullptr);
     destroy_bitmap(m);
     Load(skillLoad, "SKILL a { handle blade } SKILL b { handle bow }");
-    Load(movetypeLoad, "TYPE 1 foot { } TYPE 3 horse { }");
+    Load(movetypeLoad, "TYPE 1 foot { } TYPE 3 steed { }");
     Load(classLoad,
-         "CLASS 7 Knight {\n handle kn\n sprite knight\n type horse\n"
+         "CLASS 7 Knight {\n handle kn\n sprite knight\n type steed\n"
          " LEVELS { max = 9 next = 30 next_growth = 2 exp = 6 exp_growth = 7 offset = 1 }\n"
          " ANIMATION { disable }\n"
          " ATTACK { disable counter disable run_and_gun range = 1 = 3 }\n"

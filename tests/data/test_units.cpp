@@ -15,6 +15,7 @@ protected:
         testResetGlobals();
         unitClear();
         map.Clear();
+        map.bGrid = false;  // a clear keeps the grid setting of earlier tests
         for (CTerrain& t : terrain) t.Purge();
         terrain[1].iCost[0] = 1;
         giTerrainSlotsUsed = 0;

@@ -58,6 +58,7 @@ void testResetGlobals() {
     gSeamModesSet.clear();
     giGrid = 1;
     sys_iFrameSkip = 0;
+    set_trans_blender(0, 0, 0, giRestingTranslucency);  // fades leave their last level
 }
 
 CTempFolder::CTempFolder() {
