@@ -25,6 +25,8 @@ for seeds in "$root"/tests/fuzz/corpus/*/; do
     target="$(basename "$seeds")"
     mkdir -p "$build/corpus/$target" "$build/artifacts/$target" "$build/logs"
     cp -r "$seeds." "$build/corpus/$target/"
+    # Inputs that once crashed or hung stay in every run, so a fault cannot return.
+    [ -d "$root/tests/fuzz/crashes/$target" ] && cp -r "$root/tests/fuzz/crashes/$target/." "$build/corpus/$target/"
     # Absolute paths throughout: the targets enter their own folder while an input runs.
     # The loaders' notes to the rule-set author go nowhere (-close_fd_mask); the
     # sanitizers' and libFuzzer's reports still reach the log.

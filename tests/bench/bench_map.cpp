@@ -12,6 +12,7 @@
 #include "data/file_map.h"
 #include "support/headless_start.h"
 #include "support/fixtures.h"
+#include "bench_timing.h"
 #include "system/globals.h"
 
 namespace {
@@ -44,27 +45,6 @@ std::string BigMap_(int iTerrains, int iClasses, int iFactions) {
     return t;
 }
 
-// Runs fnWork iRuns times; the times in milliseconds, sorted.
-std::vector<double> Time_(int iRuns, const std::function<void()>& fnWork) {
-    std::vector<double> dTimes;
-    for (int i = 0; i < iRuns; i++) {
-        const auto tStart = std::chrono::steady_clock::now();
-        fnWork();
-        const std::chrono::duration<double, std::milli> dTaken =
-            std::chrono::steady_clock::now() - tStart;
-        dTimes.push_back(dTaken.count());
-    }
-    std::sort(dTimes.begin(), dTimes.end());
-    return dTimes;
-}
-
-void Report_(const char* tWhat, const std::vector<double>& dTimes) {
-    const size_t n = dTimes.size();
-    const double dMedian = n % 2 ? dTimes[n / 2] : (dTimes[n / 2 - 1] + dTimes[n / 2]) / 2;
-    std::printf("%-8s %dx%d  median %7.2f ms  min %7.2f ms  (%zu runs)\n", tWhat, iSide, iSide,
-                dMedian, dTimes.front(), n);
-}
-
 bool Fail_(const char* tWhat) {
     std::fprintf(stderr, "bench_map: %s\n", tWhat);
     return false;
@@ -81,8 +61,8 @@ bool Run_(int iRuns) {
         return Fail_("the benchmark map does not load whole");
     if (saveMap("saved.map") != 0) return Fail_("the benchmark map cannot be saved");
 
-    Report_("loadMap", Time_(iRuns, [] { loadMap("big.map"); }));
-    Report_("saveMap", Time_(iRuns, [] { saveMap("saved.map"); }));
+    benchReport("loadMap 120x120", benchTime(iRuns, [] { loadMap("big.map"); }));
+    benchReport("saveMap 120x120", benchTime(iRuns, [] { saveMap("saved.map"); }));
     return true;
 }
 

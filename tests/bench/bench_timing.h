@@ -1,0 +1,29 @@
+// Timing helpers of the benchmark programs: repeated runs, median and fastest.
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+// Runs fnWork iRuns times; the times in milliseconds, sorted.
+inline std::vector<double> benchTime(int iRuns, const std::function<void()>& fnWork) {
+    std::vector<double> dTimes;
+    for (int i = 0; i < iRuns; i++) {
+        const auto tStart = std::chrono::steady_clock::now();
+        fnWork();
+        const std::chrono::duration<double, std::milli> dTaken =
+            std::chrono::steady_clock::now() - tStart;
+        dTimes.push_back(dTaken.count());
+    }
+    std::sort(dTimes.begin(), dTimes.end());
+    return dTimes;
+}
+
+inline void benchReport(const char* tWhat, const std::vector<double>& dTimes) {
+    const size_t n = dTimes.size();
+    const double dMedian = n % 2 ? dTimes[n / 2] : (dTimes[n / 2 - 1] + dTimes[n / 2]) / 2;
+    std::printf("%-28s median %7.3f ms  min %7.3f ms  (%zu runs)\n", tWhat, dMedian, dTimes.front(), n);
+}
+
