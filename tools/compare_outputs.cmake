@@ -1,5 +1,6 @@
 # Runs GENERATOR into an empty OUTPUT folder and fails unless it wrote at least one
-# file and every file it wrote equals the one of the same name in COMMITTED.
+# file and every file it wrote, in subfolders too, equals the one at the same place
+# in COMMITTED.
 file(REMOVE_RECURSE ${OUTPUT})
 file(MAKE_DIRECTORY ${OUTPUT})
 execute_process(COMMAND ${GENERATOR} ${OUTPUT} RESULT_VARIABLE result)
@@ -7,7 +8,7 @@ if(NOT result EQUAL 0)
   message(FATAL_ERROR "${GENERATOR} failed: ${result}")
 endif()
 
-file(GLOB written RELATIVE ${OUTPUT} ${OUTPUT}/*)
+file(GLOB_RECURSE written RELATIVE ${OUTPUT} ${OUTPUT}/*)
 if(NOT written)
   message(FATAL_ERROR "${GENERATOR} wrote nothing")
 endif()
