@@ -23,7 +23,7 @@ int movetypeLoad(const std::string& tFile) {
                           if (!bStored) r.Warn("TYPE " + std::to_string(n) + " " + m.tName,
                                                "skipped: the number must be 1 to 8");
                           r.Advance();
-                          r.Block([&] {
+                          r.Block({"icon"}, [&] {
                               if (r.tInput == "icon") {
                                   r.Read();
                                   rulesetImage(m.mIcon, r.Read(), "attributes", false);

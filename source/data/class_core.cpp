@@ -41,7 +41,7 @@ void ClassKeys_(CRecordFile& r, CClass& c) {
         if (c.iType < 0) r.Warn("CLASS " + c.tName, "unknown movement type " + tType + ": it cannot move");
     }
     if (r.tInput == "LEVELS") {
-        r.Nested([&] {
+        r.Nested({"max", "next", "next_growth", "exp", "exp_growth", "offset"}, [&] {
             r.NumberKey("max", c.iMaxLEV, true, true);
             r.NumberKey("next", c.iNext, true, true);
             r.NumberKey("next_growth", c.iNextGrowth, true, true);
@@ -51,12 +51,12 @@ void ClassKeys_(CRecordFile& r, CClass& c) {
         });
     }
     if (r.tInput == "ANIMATION") {
-        r.Nested([&] {
+        r.Nested({"disable"}, [&] {
             if (r.tInput == "disable") c.bNoAnim = true;
         });
     }
     if (r.tInput == "ATTACK") {
-        r.Nested([&] {
+        r.Nested({"disable", "range"}, [&] {
             if (r.tInput == "disable") {
                 r.Advance();
                 if (r.tInput == "run_and_gun") c.bNoRunAndGun = true;
@@ -75,7 +75,7 @@ void ClassKeys_(CRecordFile& r, CClass& c) {
         });
     }
     if (r.tInput == "BASE_STATS") {
-        r.Nested([&] {
+        r.Nested({"hp", "str", "con", "agl", "luk", "mov"}, [&] {
             r.NumberKey("hp", c.iBHP, false, false);
             r.NumberKey("str", c.iBSTR, false, false);
             r.NumberKey("con", c.iBCON, false, false);
@@ -85,7 +85,7 @@ void ClassKeys_(CRecordFile& r, CClass& c) {
         });
     }
     if (r.tInput == "SKILLS") {
-        r.Nested([&] {
+        r.Nested({"type"}, [&] {
             if (r.tInput != "type") return;
             const std::string tSkill = r.Read();
             const int s = skillGet(tSkill);
@@ -95,7 +95,7 @@ void ClassKeys_(CRecordFile& r, CClass& c) {
     }
     if (r.tInput == "ITEMS") {
         int i = 0;
-        r.Nested([&] {
+        r.Nested({"active", "inactive"}, [&] {
             const bool bActive = r.tInput == "active";
             if (!bActive && r.tInput != "inactive") return;
             const std::string tHandle = r.Advance();
@@ -127,7 +127,8 @@ int classLoad(const std::string& tFile) {
                           if (!bStored) r.Warn("CLASS " + std::to_string(n) + " " + c.tName,
                                                "skipped: the number must be 1 to 249");
                           r.Advance();
-                          r.Block([&] { ClassKeys_(r, c); });
+                          r.Block({"handle", "sprite", "type", "LEVELS", "ANIMATION", "ATTACK", "BASE_STATS", "SKILLS", "ITEMS"},
+                                  [&] { ClassKeys_(r, c); });
                           // A class without a sheet draws and copies the placeholder.
                           if (!c.mUnit) rulesetPlaceholder(c.mUnit);
                       });

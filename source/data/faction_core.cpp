@@ -40,7 +40,7 @@ void FactionKeys_(CRecordFile& r, CFaction& f) {
         f.iMusic = r.ReadInt();
     }
     if (r.tInput == "SPRITES") {
-        r.Nested([&] {
+        r.Nested({"icon", "header", "full", "flag"}, [&] {
             struct stSprite {
                 const char* tKey;
                 BITMAP*& mImage;
@@ -75,7 +75,7 @@ int factionLoad(const std::string& tFile) {
                           if (!bStored) r.Warn("FACTION " + std::to_string(n) + " " + f.tName,
                                                "skipped: the number must be 1 to 15");
                           r.Advance();
-                          r.Block([&] { FactionKeys_(r, f); });
+                          r.Block({"description", "color", "song", "SPRITES"}, [&] { FactionKeys_(r, f); });
                       });
 }
 

@@ -30,7 +30,7 @@ void ItemKeys_(CRecordFile& r, CItem& i) {
         i.tIcon = r.Advance();
     }
     if (r.tInput == "PROPERTIES") {
-        r.Nested([&] {
+        r.Nested({"pow", "hit", "wgt"}, [&] {
             r.NumberKey("pow", i.iPower, true, true);
             r.NumberKey("hit", i.iAcc, true, true);
             r.NumberKey("wgt", i.iWeight, true, true);
@@ -54,7 +54,7 @@ int itemLoad(const std::string& tFile) {
                           i.tName = i.tHandle = r.Read();
                           if (&i == &sSkipped) r.Warn(tKeyword + " " + i.tName, "skipped: at most 500 items");
                           r.Advance();
-                          r.Block([&] { ItemKeys_(r, i); });
+                          r.Block({"handle", "icon", "PROPERTIES"}, [&] { ItemKeys_(r, i); });
                       });
 }
 

@@ -31,7 +31,7 @@ void TerrainKeys_(CRecordFile& r, CTerrain& t) {
         if (r.tInput == "diagonal") t.iSmooth = giSmoothDiagonal;
     }
     if (r.tInput == "COST") {
-        r.Nested([&] {
+        r.Nested({"for"}, [&] {
             if (r.tInput != "for") return;
             const int iType = movetypeFind(r.Read());
             if (r.Advance() == "=") r.Advance();
@@ -40,7 +40,8 @@ void TerrainKeys_(CRecordFile& r, CTerrain& t) {
         });
     }
     if (r.tInput == "PROPERTIES") {
-        r.Nested([&] {
+        r.Nested({"def", "defense", "res", "resistance", "avo", "avoid", "heal", "rec", "recover", "restore"},
+                 [&] {
             for (const char* k : {"def", "defense"}) r.NumberKey(k, t.iDef, true, false);
             for (const char* k : {"res", "resistance"}) r.NumberKey(k, t.iRes, true, false);
             for (const char* k : {"avo", "avoid"}) r.NumberKey(k, t.iAvo, true, false);
@@ -68,7 +69,7 @@ int terrainLoad(const std::string& tFile) {
                               r.Warn("TERRAIN " + std::to_string(n) + " " + t.tName,
                                      "skipped: the number must be 0 to 49, at most 50 records");
                           r.Advance();
-                          r.Block([&] { TerrainKeys_(r, t); });
+                          r.Block({"base", "smoothing", "COST", "PROPERTIES"}, [&] { TerrainKeys_(r, t); });
                       });
 }
 

@@ -27,23 +27,33 @@ bool CRecordFile::NumberKey(const char* tKey, int& iValue, bool bSeparator, bool
     return true;
 }
 
-void CRecordFile::Block(const std::function<void()>& fnKeys) {
-    while (tInput != "}" && !AtEnd()) {
+namespace {
+
+// Runs the passes of a block from the current token (its opening brace, which no
+// key is compared with in a well-formed file) to "}" or the end of the file.
+void Passes_(CRecordFile& r, const std::vector<std::string>& tKeys,
+             const std::function<void()>& fnKeys) {
+    for (bool bFirst = true; r.tInput != "}" && !r.AtEnd(); bFirst = false) {
+        const bool bKnown = std::find(tKeys.begin(), tKeys.end(), r.tInput) != tKeys.end();
+        if (!bKnown && !bFirst) r.Warn(r.tRecord, "unknown key \"" + r.tInput + "\" ignored");
         fnKeys();
-        Advance();
+        r.Advance();
     }
 }
 
-void CRecordFile::Nested(const std::function<void()>& fnKeys) {
+}  // namespace
+
+void CRecordFile::Block(const std::vector<std::string>& tKeys, const std::function<void()>& fnKeys) {
+    Passes_(*this, tKeys, fnKeys);
+}
+
+void CRecordFile::Nested(const std::vector<std::string>& tKeys, const std::function<void()>& fnKeys) {
     Advance();
-    while (tInput != "}" && !AtEnd()) {
-        fnKeys();
-        Advance();
-    }
+    Passes_(*this, tKeys, fnKeys);
 }
 
-void CRecordFile::Warn(const std::string& tRecord, const std::string& tReason) const {
-    std::fprintf(stderr, "%s: %s: %s\n", tFile.c_str(), tRecord.c_str(), tReason.c_str());
+void CRecordFile::Warn(const std::string& tWhere, const std::string& tReason) const {
+    std::fprintf(stderr, "%s: %s: %s\n", tFile.c_str(), tWhere.c_str(), tReason.c_str());
 }
 
 int parRecords(const std::string& tFile, const std::string& tMissing,
@@ -56,6 +66,7 @@ int parRecords(const std::string& tFile, const std::string& tMissing,
         r.Advance();
         if (std::find(tKeywords.begin(), tKeywords.end(), r.tInput) != tKeywords.end()) {
             const std::string tKeyword = r.tInput;
+            r.tRecord = tKeyword;
             fnRecord(r, tKeyword);
         }
         if (r.tInput == "#") parSkipComment(r.pFile, r.iEnd);

@@ -11,7 +11,8 @@
 
 class CRecordFile {
 public:
-    std::string tInput;  // the current token
+    std::string tInput;   // the current token
+    std::string tRecord;  // the keyword of the record being read
 
     // The next token, leaving tInput as it is.
     std::string Read();
@@ -23,12 +24,14 @@ public:
     // When tInput is tKey: skips one separator token when bSeparator, then reads a
     // number into iValue; with bKeepKey tInput stays the key, else it becomes the number.
     bool NumberKey(const char* tKey, int& iValue, bool bSeparator, bool bKeepKey);
-    // The record's block: from the current token to "}", running fnKeys on each.
-    void Block(const std::function<void()>& fnKeys);
+    // The record's block: from the current token (its opening brace) to "}",
+    // running fnKeys on each; a token at the start of a pass that is none of
+    // tKeys is reported as an unknown key.
+    void Block(const std::vector<std::string>& tKeys, const std::function<void()>& fnKeys);
     // A nested block: its opening token, then keys up to "}" (left in tInput).
-    void Nested(const std::function<void()>& fnKeys);
+    void Nested(const std::vector<std::string>& tKeys, const std::function<void()>& fnKeys);
     // Tells the rule-set author on standard error what was skipped and why.
-    void Warn(const std::string& tRecord, const std::string& tReason) const;
+    void Warn(const std::string& tWhere, const std::string& tReason) const;
 
 private:
     friend int parRecords(const std::string&, const std::string&, const std::vector<std::string>&,

@@ -32,7 +32,7 @@ void SkillKeys_(CRecordFile& r, CSkill& s) {
         if (r.tInput == "multiequip") s.bMultiEquip = bOn;
     }
     if (r.tInput == "LEVELS") {
-        r.Nested([&] {
+        r.Nested({"max", "next", "next_growth"}, [&] {
             r.NumberKey("max", s.iMaxLevel, true, true);
             r.NumberKey("next", s.iExpNext, true, true);
             r.NumberKey("next_growth", s.iExpNextGrow, true, true);
@@ -52,7 +52,7 @@ int skillLoad(const std::string& tFile) {
                           s.tName = s.tHandle = r.Read();
                           if (&s == &sSkipped) r.Warn("SKILL " + s.tName, "skipped: at most 25 skills");
                           r.Advance();
-                          r.Block([&] { SkillKeys_(r, s); });
+                          r.Block({"handle", "plural", "icon", "enable", "disable", "LEVELS"}, [&] { SkillKeys_(r, s); });
                       });
 }
 

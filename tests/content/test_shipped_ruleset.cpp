@@ -24,15 +24,21 @@ protected:
         testResetGlobals();
         pOld = fs::current_path();
         fs::current_path(fs::path(TESTS_FIXTURES) / ".." / ".." / "game");
+        ::testing::internal::CaptureStderr();
         ASSERT_EQ(rulesetLoad("classic"), 0);
+        tLoaderReport = ::testing::internal::GetCapturedStderr();
     }
     static void TearDownTestSuite() {
         fs::current_path(pOld);
         sys_tPath = "system/";
     }
     static fs::path pOld;
+    static std::string tLoaderReport;  // what the loaders skipped or did not know
 };
 fs::path ShippedRuleSet::pOld;
+std::string ShippedRuleSet::tLoaderReport;
+
+TEST_F(ShippedRuleSet, LoadsWithoutASkippedRecordOrAnUnknownKey) { EXPECT_EQ(tLoaderReport, ""); }
 
 TEST_F(ShippedRuleSet, NumbersItsTablesWithoutGaps) {
     EXPECT_EQ(giClassSlotsUsed, 8);

@@ -47,6 +47,16 @@ TEST_F(RecordTest, TheGrammarsEdgeCases) {
     }
 }
 
+TEST_F(RecordTest, UnknownKeysAreReportedWithTheirFile) {
+    ::testing::internal::CaptureStderr();
+    Load(classLoad, "CLASS 1 A { handle h handel x LEVELS { max = 3 maxx 4 } type foot }");
+    const std::string tReport = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(tReport.find("t.data: CLASS: unknown key \"handel\" ignored"), std::string::npos) << tReport;
+    EXPECT_NE(tReport.find("unknown key \"maxx\""), std::string::npos) << tReport;
+    for (const char* tValue : {"\"h\"", "\"=\"", "\"3\"", "\"foot\""})  // values are not keys
+        EXPECT_EQ(tReport.find(tValue), std::string::npos) << tReport;
+}
+
 TEST_F(RecordTest, AValueSpellingAKeyActsAsThatKey) {
     Load(classLoad, "CLASS 1 A { sprite ITEMS { active lance } }");
     EXPECT_EQ(rank[1].tItem[0], "lance");
