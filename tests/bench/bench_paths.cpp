@@ -11,6 +11,7 @@
 #include "bench_timing.h"
 #include "data/ai_pathfinding.h"
 #include "data/file_map.h"
+#include "support/fixtures.h"
 #include "support/headless_start.h"
 #include "system/globals.h"
 
@@ -26,22 +27,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     map.LoadTiles("001");
-    // One live unit of class 1 in the middle of the map, the others placed as the map has them.
-    unitClear();
-    int iUnits = 0;
-    for (int x = 0; x < map.iSizeX; x++)
-        for (int y = 0; y < map.iSizeY; y++)
-            if (map.iGeneric[x][y] != 0 && iUnits < giMaxUnits) {
-                CUnit& u = unit[iUnits++];
-                u = CUnit();
-                u.bActive = true;
-                u.iClass = map.iGeneric[x][y];
-                u.iFaction = map.iFaction[x][y];
-                u.iLocX = x;
-                u.iLocY = y;
-                u.iNear = rank[u.iClass].iNear;
-                u.iRange = rank[u.iClass].iRange;
-            }
+    // Every placed unit becomes a live one; the first is the one measured.
+    testUnitsFromPlacements(giMaxUnits);
     CUnit& u = unit[0];
     for (int iMoves : {10, 99}) {
         u.iMoves = iMoves;

@@ -3,20 +3,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "support/fixtures.h"
+#include "support/data_file_test.h"
 #include "system/globals.h"
 
 namespace {
 
-class RecordTest : public ::testing::Test {
-protected:
-    void SetUp() override { testResetGlobals(); }
-    void Load(int (*fnLoad)(const std::string&), const std::string& tContent) {
-        tmp.Write("t.data", tContent);
-        fnLoad("t.data");
-    }
-    CTempFolder tmp;
-};
+using RecordTest = CDataFileTest;
 
 TEST_F(RecordTest, TheGrammarsEdgeCases) {
     struct stCase {

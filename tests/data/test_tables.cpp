@@ -2,21 +2,12 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
-#include "support/fixtures.h"
+#include "support/data_file_test.h"
 #include "system/globals.h"
 
 namespace {
 
-class TableTest : public ::testing::Test {
-protected:
-    void SetUp() override { testResetGlobals(); }
-    // Writes the content to a file and runs the loader on it.
-    void Load(int (*fnLoad)(const std::string&), const std::string& tContent) {
-        tmp.Write("t.data", tContent);
-        fnLoad("t.data");
-    }
-    CTempFolder tmp;
-};
+using TableTest = CDataFileTest;
 
 TEST_F(TableTest, ARecordWithoutKeysGetsTheDefaults) {
     Load(classLoad, "CLASS 1 Plain { }");

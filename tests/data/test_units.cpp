@@ -79,9 +79,15 @@ TEST_F(UnitTest, WalkingAlongAPath) {
     while (u.bMoving && iCalls < 100) {
         unitUpdate();
         iCalls++;
-        if (iCalls == 2) EXPECT_EQ(gtDebug, "4 4 - 96 128 - 3 4");
-        if (u.iX == 128 && iCalls < 12) EXPECT_EQ(u.iLocX, 4);
-        if (u.iX < 128) EXPECT_EQ(u.iLocX, 3);
+        if (iCalls == 2) {
+            EXPECT_EQ(gtDebug, "4 4 - 96 128 - 3 4");
+        }
+        if (u.iX == 128 && iCalls < 12) {
+            EXPECT_EQ(u.iLocX, 4);
+        }
+        if (u.iX < 128) {
+            EXPECT_EQ(u.iLocX, 3);
+        }
         EXPECT_TRUE(unitMoving() == u.bMoving);
     }
     EXPECT_EQ(iCalls, 18);

@@ -12,33 +12,13 @@
 #include "data/ai_pathfinding.h"
 #include "data/file_map.h"
 #include "gui/file_list.h"
+#include "support/fixtures.h"
 #include "support/headless_start.h"
 #include "system/globals.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// A live unit of the class and faction placed on the first cell that holds one.
-bool SelectFirstUnit_() {
-    for (int x = 0; x < map.iSizeX; x++)
-        for (int y = 0; y < map.iSizeY; y++) {
-            if (map.iGeneric[x][y] == 0) continue;
-            unitClear();
-            CUnit& u = unit[0];
-            u = CUnit();
-            u.bActive = true;
-            u.iClass = map.iGeneric[x][y];
-            u.iFaction = map.iFaction[x][y];
-            u.iLocX = x;
-            u.iLocY = y;
-            u.iMoves = rank[u.iClass].iBMOV;
-            u.iNear = rank[u.iClass].iNear;
-            u.iRange = rank[u.iClass].iRange;
-            return true;
-        }
-    return false;
-}
 
 // Saves the back buffer as an RGB PNG (a 32-bit bitmap would be written with an
 // empty alpha channel).
@@ -79,7 +59,7 @@ int main(int argc, char** argv) {
         map.Display(0, 0, 0, 0, false, 0);
         const std::string tBase = fs::path(tName).stem().string();
         SaveFrame_(pOut / (tBase + ".png"));
-        if (i == 0 && SelectFirstUnit_()) {
+        if (i == 0 && testUnitsFromPlacements(1) == 1) {
             aiRange(0);
             map.iGlowValue = 64;
             const int iViewX = std::max(0, unit[0].iLocX - 10), iViewY = std::max(0, unit[0].iLocY - 7);

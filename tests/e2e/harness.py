@@ -28,6 +28,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import unittest
 import zlib
 
 # The game samples its input once a frame (60 a second): a key or button must
@@ -61,6 +62,21 @@ class HarnessError(AssertionError):
 
 
 Config = collections.namedtuple("Config", "binary source results")
+
+
+def run_tests(module_name, case, label):
+    """Runs a test file: reads the options, hands the Config to the module as CONFIG,
+    runs its TestCase (or only the tests named after the options), prints a summary
+    line and returns the exit code."""
+    module = sys.modules[module_name]
+    module.CONFIG, rest = parse_args()
+    loader = unittest.defaultTestLoader
+    suite = loader.loadTestsFromNames(rest, module) if rest else loader.loadTestsFromTestCase(case)
+    result = unittest.TextTestRunner(stream=sys.stdout, verbosity=2).run(suite)
+    failed = len(result.failures) + len(result.errors)
+    print("%s: %d run, %d failed, %d skipped; results in %s"
+          % (label, result.testsRun, failed, len(result.skipped), module.CONFIG.results))
+    return 0 if result.wasSuccessful() else 1
 
 
 def parse_args(argv=None):

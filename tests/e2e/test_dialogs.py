@@ -311,18 +311,5 @@ class DialogTest(unittest.TestCase):
             self.assertIn("save: [good.map]\n", game.stdout)
 
 
-def main():
-    global CONFIG
-    CONFIG, rest = harness.parse_args()
-    suite = unittest.defaultTestLoader.loadTestsFromTestCase(DialogTest)
-    if rest:
-        suite = unittest.defaultTestLoader.loadTestsFromNames(rest, sys.modules[__name__])
-    result = unittest.TextTestRunner(stream=sys.stdout, verbosity=2).run(suite)
-    failed = len(result.failures) + len(result.errors)
-    print("e2e dialogs: %d run, %d failed, %d skipped; results in %s"
-          % (result.testsRun, failed, len(result.skipped), CONFIG.results))
-    return 0 if result.wasSuccessful() else 1
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(harness.run_tests(__name__, DialogTest, "e2e dialogs"))

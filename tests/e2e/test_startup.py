@@ -69,18 +69,5 @@ class StartupTest(unittest.TestCase):
             self.assertIn("Could not initialize the Allegro library.", game.output)
 
 
-def main():
-    global CONFIG
-    CONFIG, rest = harness.parse_args()
-    suite = unittest.defaultTestLoader.loadTestsFromTestCase(StartupTest)
-    if rest:
-        suite = unittest.defaultTestLoader.loadTestsFromNames(rest, sys.modules[__name__])
-    result = unittest.TextTestRunner(stream=sys.stdout, verbosity=2).run(suite)
-    failed = len(result.failures) + len(result.errors)
-    print("e2e startup: %d run, %d failed, %d skipped; results in %s"
-          % (result.testsRun, failed, len(result.skipped), CONFIG.results))
-    return 0 if result.wasSuccessful() else 1
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(harness.run_tests(__name__, StartupTest, "e2e startup"))

@@ -125,3 +125,23 @@ std::vector<std::string> testReadBlocks(int iLeft, int iTop, int iRows, int iCol
     }
     return tLines;
 }
+
+int testUnitsFromPlacements(int iMax) {
+    unitClear();
+    int iUnits = 0;
+    for (int x = 0; x < map.iSizeX; x++)
+        for (int y = 0; y < map.iSizeY; y++) {
+            if (map.iGeneric[x][y] == 0 || iUnits >= iMax || iUnits >= giMaxUnits) continue;
+            CUnit& u = unit[iUnits++];
+            u = CUnit();
+            u.bActive = true;
+            u.iClass = map.iGeneric[x][y];
+            u.iFaction = map.iFaction[x][y];
+            u.iLocX = x;
+            u.iLocY = y;
+            u.iMoves = rank[u.iClass].iBMOV;
+            u.iNear = rank[u.iClass].iNear;
+            u.iRange = rank[u.iClass].iRange;
+        }
+    return iUnits;
+}

@@ -53,6 +53,10 @@ void testWriteFontSheet(const std::string& tPath, int iCellWidth, int iCellHeigh
 int testGlyphColor(int iCode);
 // Loads a sheet of 8 by 8 cells with every advance 8 into font slot iFont.
 void testLoadBlockFont(int iFont);
+// Turns the first iMax units placed on the map (column by column) into live units
+// of their class and faction, with the class's movement points and attack band;
+// the rest of the unit table is cleared. Returns how many it made.
+int testUnitsFromPlacements(int iMax);
 // Reads mBuffer back as text: one string per 8-pixel row band from (iLeft, iTop),
 // one character per 8-pixel column, ' ' where nothing was drawn.
 std::vector<std::string> testReadBlocks(int iLeft, int iTop, int iRows, int iColumns);
