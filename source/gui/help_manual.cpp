@@ -1,4 +1,97 @@
 #include "gui/help_manual.h"
 
-// Stand-in until the viewer is built: returns at once.
-int htmManual(std::string) { return 0; }
+#include <allegro.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "gui/gui_buttons.h"
+#include "gui/gui_main.h"
+#include "system/globals.h"
+#include "system/lang_parser.h"
+#include "system/sys_input.h"
+#include "system/sys_screen.h"
+#include "system/sys_text-objects.h"
+
+CHtml manual;
+
+namespace {
+
+constexpr int iPageRows = 1500;
+constexpr int iExitButton = 0;
+constexpr int iFirstEntry = 10;  // menu text objects and buttons
+constexpr int iTitleLine = 1;    // text object
+constexpr int iExitLabel = 0;    // text object
+
+int Mask_() { return makecol(255, 0, 255); }
+
+}  // namespace
+
+int CHtml::NewPage_(int iPage, int iSetX, int iSetY, int iSetW, int iSetH, int iSetMargin) {
+    iWidth[iPage] = iSetW;
+    iHeight[iPage] = iSetH;
+    iX[iPage] = iSetX;
+    iY[iPage] = iSetY;
+    iMargin[iPage] = iSetMargin;
+    if (mPage[iPage]) destroy_bitmap(mPage[iPage]);
+    mPage[iPage] = create_bitmap(iSetW, iPageRows);
+    clear_to_color(mPage[iPage], Mask_());
+    return 0;
+}
+
+int CHtml::parHTML_(int iPage, std::string tFile) {
+    const std::string tPath = tCurrentPath + tFile + ".txt";
+    std::vector<stHtmlBlock> vBlocks;
+    // In debug mode the page is an opaque black panel; else it lets the backdrop through.
+    clear_to_color(mPage[iPage], sys_bDebugMode ? makecol(0, 0, 0) : Mask_());
+    if (!htmReadPage(tPath, vBlocks)) {
+        std::fprintf(stderr, "help: cannot read the page %s\n", tPath.c_str());
+        tTitle[iPage].clear();
+        vBlocks = {{"/p", txt.Get("missing") + "/n " + tPath}};
+    }
+    htmLayOut(mPage[iPage], iMargin[iPage], vBlocks, tTitle[iPage]);
+    return 0;
+}
+
+int CHtml::parMENU_(int, std::string tFile) {
+    const int iEntries = htmReadMenu(tFile, sMenu);
+    for (int i = 0; i < iEntries; i++) {
+        txtNew(iFirstEntry + i, 32, 68 + 16 * i, sMenu[i].tName, 1, 0, 0, 0);
+        if (sMenu[i].tLink.empty()) continue;
+        butNew(iFirstEntry + i, 32, 64 + 16 * i, "plain_small", 0);
+        butOpacity(iFirstEntry + i, 128);
+    }
+    return iEntries < 0 ? -1 : 0;
+}
+
+int CHtml::Core(std::string tPage) {
+    BITMAP* mBackdrop = create_bitmap(sys_iScreenWidth, sys_iScreenHeight);
+    parStrings(txt, "html");
+    tCurrentPath = sys_tSysPath + sys_tTextPath + sys_tLanguage + "/" + sys_tHTML;
+    NewPage_(0, 160, 64, 416, 384, 10);
+    parHTML_(0, tPage);
+    parMENU_(1, tCurrentPath + "menu_home.txt");
+    // The caller's picture keeps a 16-pixel border; the inside is darkened three times.
+    screenGet(mBackdrop);
+    for (int i = 0; i < 3; i++) guiDarken(mBackdrop, 16, 16, 624, 464);
+    txtNew(iTitleLine, 32, 32, " ", 2, 0, 0, 0);
+    butNew(iExitButton, 32, 424, "sml_01", 0);
+    txtNew(iExitLabel, 88, 430, txt.Get("exit"), 2, 0, 1, 0);
+
+    while (!keyCheck(KEY_ESC) && !butCheck(iExitButton)) {
+        txtReset(iTitleLine, gTxt.Get("name") + " " + txt.Get("help") + " - " + tTitle[0]);
+        blit(mBackdrop, mBuffer, 0, 0, 0, 0, mBackdrop->w, mBackdrop->h);
+        masked_blit(mPage[0], mBuffer, 0, 0, iX[0], iY[0], iWidth[0], iHeight[0]);
+        displayAll();
+        for (int i = 0; i < giHelpClickable; i++)
+            if (butCheck(iFirstEntry + i)) parHTML_(0, sMenu[i].tLink);
+    }
+
+    guiKillAll();
+    destroy_bitmap(mPage[0]);
+    mPage[0] = nullptr;
+    destroy_bitmap(mBackdrop);
+    return 0;
+}
+
+int htmManual(std::string tPage) { return manual.Core(tPage); }

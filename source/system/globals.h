@@ -47,4 +47,4 @@ extern int giGrid;          // the GUI grid unit
 extern std::string gtDebug;        // one line for the debug bar
 extern std::string sys_tLanguage;  // language folder; "XX" = none chosen
 extern std::string sys_tPath;      // data root: "system/" or the loaded rule set's folder
-extern std::string sys_tUser;      // second image root, used as a plain prefix
+extern std::string sys_tUser;      // the chosen profile's bare folder name ("" for none)

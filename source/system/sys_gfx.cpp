@@ -44,11 +44,16 @@ std::string gfxRelativeName(const std::string& tFile, const std::string& tLocati
     return "";
 }
 
+std::string gfxProfileRoot(const std::string& tName) {
+    return tName.empty() ? "" : sys_tUserPath + tName + "/";
+}
+
 namespace {
 
 // The first root + name + extension that exists as a file, or "".
 std::string FindImage_(const std::string& tRelative) {
-    const std::string tRoots[] = {sys_tPath, sys_tUser, sys_tSysPath};
+    // sys_tUser holds the profile's bare name; its images are in its folder.
+    const std::string tRoots[] = {sys_tPath, gfxProfileRoot(sys_tUser), sys_tSysPath};
     for (const std::string& tRoot : tRoots) {
         for (const char* tExtension : tExtensions) {
             const std::string tCandidate = tRoot + tRelative + tExtension;

@@ -2,18 +2,20 @@
 // game's own reader and measured with the shipped fonts: every language has every
 // text, every byte has a glyph, labels fit their places, and every manual page fits
 // the help viewer and is linked from the menu of every language.
+#include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/fixtures.h"
+#include "gui/help_pages.h"
 #include "system/globals.h"
 #include "system/header.h"
 #include "system/lang_parser.h"
@@ -34,7 +36,7 @@ const std::map<std::string, std::vector<std::string>> sHandles = {
     {"map_editor", {"placing", "eraser", "surplus", "horizontal", "vertical", "forpal", "new",
                     "prop_ed", "save", "restore", "help", "quit", "continue", "prop", "name",
                     "author", "desc", "wide", "high", "okay"}},
-    {"html", {"exit", "help"}},
+    {"html", {"exit", "help", "missing"}},
     {"gameplay", {"nodam", "miss", "gold", "units", "flags", "phase", "left", "flagsleft",
                   "LEV", "HP", "MP", "EXP", "profile", "stats", "skills", "STR", "MAG", "DEX",
                   "CON", "RES", "SPD", "AGL", "LUK", "BLD", "MOV", "might", "hitstat", "avoid",
@@ -42,7 +44,7 @@ const std::map<std::string, std::vector<std::string>> sHandles = {
                   "settings", "hp", "def", "res", "avo", "mp", "mt", "hit", "crt"}},
     {"victory", {"victory", "winner"}},
     {"edit_select", {"back", "map", "rules"}},
-    {"login", {"welcome", "create", "new", "name"}},
+    {"login", {"welcome", "create", "new", "name", "refused", "failed"}},
 };
 
 std::string ReadFile_(const fs::path& p) {
@@ -214,6 +216,10 @@ TEST_F(ShippedTexts, TheBottomLinesAndWelcomeTextsFit) {
         // profile screen's must stay above its new-profile panel.
         EXPECT_LE(txtHeight(3, Get(tLanguage, "title", "welcome"), 272, -1), 132) << tLanguage;
         EXPECT_LE(txtHeight(3, Get(tLanguage, "login", "welcome"), 232, -1), 200) << tLanguage;
+        // Why a profile was not made: two lines between the name box and the button.
+        for (const char* tHandle : {"refused", "failed"})
+            EXPECT_LE(txtHeight(1, Get(tLanguage, "login", tHandle), 224, -1), 16)
+                << tLanguage << " [" << tHandle << "]";
     }
 }
 
@@ -232,60 +238,26 @@ std::set<std::string> Pages_(const char* tLanguage) {
     return tPages;
 }
 
-struct stMenuEntry {
-    std::string tType;
-    std::string tLink;
-    std::string tLabel;
-};
-
-// Menu lines: "<home link="index">", "<book>", "<page link="name">", each with
-// its label on the next line; "#" lines are comments.
-std::vector<stMenuEntry> Menu_(const char* tLanguage) {
-    std::istringstream s(ReadFile_(Manual_(tLanguage) / "menu_home.txt"));
-    const std::regex sEntry(R"re(<(home|book|page)(\s+link="([^"]*)")?>\s*)re");
-    std::vector<stMenuEntry> vEntries;
-    std::string tLine;
-    std::smatch m;
-    while (std::getline(s, tLine)) {
-        if (!std::regex_match(tLine, m, sEntry)) continue;
-        stMenuEntry e{m[1], m[3], ""};
-        std::getline(s, e.tLabel);
-        vEntries.push_back(e);
-    }
-    return vEntries;
+// The menu as the help viewer reads it.
+std::vector<stHelpMenu> Menu_(const char* tLanguage) {
+    stHelpMenu sMenu[giHelpMenuEntries];
+    const int iEntries = htmReadMenu((Manual_(tLanguage) / "menu_home.txt").string(), sMenu);
+    return std::vector<stHelpMenu>(sMenu, sMenu + std::max(iEntries, 0));
 }
 
-// A page laid out as the help viewer does it, 416 wide with a margin of 10: how far
-// down its text reaches, its title, and each block's text with the font it uses.
+// A page laid out by the help viewer's own layout, on a page of the viewer's size.
 struct stLaidOutPage {
     int iBottom = 0;
     std::string tTitle;
-    std::vector<std::pair<int, std::string>> vBlocks;
+    std::vector<stHtmlBlock> vBlocks;
 };
 
-stLaidOutPage LayOut_(const std::string& tPage) {
-    constexpr int iWrap = 396;
-    const std::map<std::string, int> iFontOf = {{"/title", 2}, {"/p", 3}, {"/h1", 2},
-                                                {"/h2", 2},     {"/h6", 1}, {"br", 2}};
+stLaidOutPage LayOut_(const fs::path& pPage) {
     stLaidOutPage sPage;
-    int iY = 10;
-    const std::regex sTag(R"(<([^>\s]*)[^>]*>)");
-    size_t iTextStart = 0;  // a block's text runs from the end of the tag before it
-    for (std::sregex_iterator it(tPage.begin(), tPage.end(), sTag), end; it != end; ++it) {
-        const std::string tName = (*it)[1];
-        const std::string tBlock = tPage.substr(iTextStart, it->position() - iTextStart);
-        iTextStart = it->position() + it->length();
-        const auto iFont = iFontOf.find(tName);
-        if (iFont == iFontOf.end()) continue;
-        sPage.vBlocks.emplace_back(iFont->second, tBlock);
-        if (tName == "/title") {
-            sPage.tTitle = tBlock;
-            continue;
-        }
-        iY += txtHeight(iFont->second, tBlock, iWrap, -1);
-        sPage.iBottom = iY;
-        if (tName != "br") iY += txtHeight(tName == "/p" ? 3 : 2, " ", iWrap, -1);
-    }
+    EXPECT_TRUE(htmReadPage(pPage.string(), sPage.vBlocks)) << pPage;
+    BITMAP* mPage = create_bitmap(416, 1500);
+    sPage.iBottom = htmLayOut(mPage, 10, sPage.vBlocks, sPage.tTitle);
+    destroy_bitmap(mPage);
     return sPage;
 }
 
@@ -300,15 +272,15 @@ TEST_F(ShippedTexts, EveryLanguageHasTheSameManualPages) {
 
 TEST_F(ShippedTexts, TheMenuLinksEveryPageAndOnlyExistingOnes) {
     for (const char* tLanguage : tLanguages) {
-        const std::vector<stMenuEntry> vMenu = Menu_(tLanguage);
+        const std::vector<stHelpMenu> vMenu = Menu_(tLanguage);
         const std::set<std::string> tPages = Pages_(tLanguage);
         std::set<std::string> tLinked;
         for (size_t i = 0; i < vMenu.size(); i++) {
-            const stMenuEntry& e = vMenu[i];
-            const std::string tIndent(e.tType == "home" ? 0 : e.tType == "book" ? 2 : 4, ' ');
-            const std::string tWhere = std::string(tLanguage) + " menu entry \"" + e.tLabel + '"';
-            EXPECT_LE(txtCheckWordLength(1, tIndent + e.tLabel), 112) << tWhere;  // the button
-            EXPECT_EQ(TextFault_(e.tLabel, {1}), "") << tWhere;
+            const stHelpMenu& e = vMenu[i];
+            const std::string tWhere = std::string(tLanguage) + " menu entry \"" + e.tName + '"';
+            EXPECT_NE(e.iType, 0) << tWhere;
+            EXPECT_LE(txtCheckWordLength(1, e.tName), 112) << tWhere;  // the button
+            EXPECT_EQ(TextFault_(e.tName, {1}), "") << tWhere;
             if (e.tLink.empty()) continue;
             EXPECT_TRUE(tPages.count(e.tLink)) << tLanguage << " links to " << e.tLink;
             EXPECT_LT(i, 20u) << tLanguage << ": only the first 20 entries answer clicks";
@@ -324,13 +296,13 @@ TEST_F(ShippedTexts, EveryManualPageFitsTheViewer) {
             Get(tLanguage, "system", "name") + " " + Get(tLanguage, "html", "help") + " - ";
         for (const std::string& tPage : Pages_(tLanguage)) {
             const std::string tWhere = std::string(tLanguage) + "/manual/" + tPage + ".txt";
-            const stLaidOutPage sPage = LayOut_(ReadFile_(Manual_(tLanguage) / (tPage + ".txt")));
+            const stLaidOutPage sPage = LayOut_(Manual_(tLanguage) / (tPage + ".txt"));
             EXPECT_FALSE(sPage.tTitle.empty()) << tWhere;
             EXPECT_LE(txtCheckWordLength(2, tTitleStart + sPage.tTitle), 576)  // x 32 to 608
                 << tWhere;
             EXPECT_LE(sPage.iBottom, 384) << tWhere << " runs below the visible page";
-            for (const auto& [iFont, tBlock] : sPage.vBlocks)
-                EXPECT_EQ(TextFault_(tBlock, {iFont}), "") << tWhere << ": " << tBlock;
+            for (const stHtmlBlock& b : sPage.vBlocks)
+                EXPECT_EQ(TextFault_(b.tText, {htmBlockFont(b.tTag)}), "") << tWhere << ": " << b.tText;
         }
     }
 }

@@ -71,6 +71,18 @@ TEST_F(GfxTest, RootsComeBeforeExtensions) {
     EXPECT_EQ(LoadedWidth("c", "bg"), 60);
 }
 
+TEST_F(GfxTest, AChosenProfileIsTheSecondRoot) {
+    sys_tPath = "shared/rulesets/r/";
+    Write("images/bg/e.png", 20);
+    Write("users/ann/images/bg/e.png", 30);
+    Write("system/images/bg/e.png", 40);
+    EXPECT_EQ(LoadedWidth("e", "bg"), 20);  // no profile: the working folder
+    sys_tUser = "ann";
+    EXPECT_EQ(LoadedWidth("e", "bg"), 30);
+    sys_tUser = "bob";  // a profile without the image: on to "system/"
+    EXPECT_EQ(LoadedWidth("e", "bg"), 40);
+}
+
 TEST_F(GfxTest, WhatCannotBeFoundOrDecodedGivesThePlaceholder) {
     tmp.Write("system/images/bg/broken.png", "not an image");
     for (const char* tFile : {"missing", "broken"}) {
