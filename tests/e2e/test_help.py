@@ -1,0 +1,148 @@
+"""The help viewer, opened at "index" by the help_driver test program over the
+title page's background: every menu link in every language, a manual with
+missing pages and one without a menu.
+
+Run: python3 test_help.py --game HELP_DRIVER --source GAME_FOLDER --results FOLDER
+"""
+
+import hashlib
+import os
+import re
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import harness  # noqa: E402
+
+CONFIG = None
+
+LANGUAGES = ("EN", "SW", "DU", "SP")
+
+# Window pixels.
+PAGE = (160, 64, 576, 448)    # left, top, right, bottom of the visible page
+TITLE_LINE = (32, 32, 608, 48)
+MENU = (32, 64, 144, 420)  # above the exit button
+FIRST_LINE = (170, 74, 566, 86)  # the first line of a paragraph at the top of a page
+EXIT = (88, 436)
+AWAY = (600, 470)
+
+
+def entry_centre(i):
+    """The middle of menu entry i's link button (112 by 16 at (32, 64 + 16 i))."""
+    return 88, 72 + 16 * i
+
+
+def menu_links(game, language):
+    """[(entry index, page name)] of the menu entries that carry a link."""
+    path = game.path("system/text/%s/manual/menu_home.txt" % language)
+    with open(path, "rb") as f:
+        lines = f.read().decode("latin-1").splitlines()
+    links, entry = [], 0
+    for line in lines:
+        m = re.match(r'\s*<\s*(home|book|page)\s*(?:link\s*=\s*"([^"]*)")?\s*>', line)
+        if m:
+            if m.group(2):
+                links.append((entry, m.group(2)))
+            entry += 1
+    return links
+
+
+def digest(shot, box):
+    return hashlib.sha1(bytes(c for _, _, px in shot.pixels(box) for c in px)).hexdigest()
+
+
+def bright(shot, box):
+    """How many pixels of box are light enough to be text or a rule."""
+    return sum(1 for _, _, (r, g, b) in shot.pixels(box) if r + g + b > 450)
+
+
+def viewer_up(shot):
+    return bright(shot, TITLE_LINE) > 50 and bright(shot, PAGE) > 200
+
+
+class HelpTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.display = harness.Display()
+        cls.addClassCleanup(cls.display.close)
+
+    def open_viewer(self, game, language="EN"):
+        game.start(title=game.texts("system", language)["name"])
+        game.move(*AWAY)
+        return game.wait_screen("index", viewer_up)
+
+    def assert_darkened_inside_border(self, shot):
+        """The caller's picture keeps a 16-pixel border and is darkened three times
+        inside it: along the top and the left (the pointer rests at the bottom
+        right), the strip just inside is far darker than the border beside it."""
+        def mean(box):
+            pixels = [sum(c) for _, _, c in shot.pixels(box)]
+            return sum(pixels) / len(pixels)
+        for border, inside in (((16, 0, 624, 16), (16, 16, 624, 32)),
+                               ((0, 16, 16, 464), (16, 16, 32, 464))):
+            lit, dark = mean(border), mean(inside)
+            self.assertGreater(lit, 40, "the background is too dark to tell at %s" % (border,))
+            self.assertLessEqual(dark, lit / 4 + 3, "not darkened at %s" % (inside,))
+
+    def click_through(self, game, language, shot, keep):
+        """Clicks every link of the menu in turn; each lays out a page of its own."""
+        seen = {digest(shot, PAGE): "index"}
+        for i, link in menu_links(game, language):
+            before = digest(shot, PAGE)
+            game.click(*entry_centre(i))
+            name = "%s-%02d-%s" % (language, i, link) if keep else "page"
+            if link == "index":
+                shot = game.wait_screen(name, lambda s: digest(s, PAGE) in seen and viewer_up(s))
+                self.assertEqual(seen[digest(shot, PAGE)], "index")
+                continue
+            shot = game.wait_screen(name, lambda s: digest(s, PAGE) != before and viewer_up(s))
+            page = digest(shot, PAGE)
+            self.assertNotIn(page, seen, "%s looks like %s" % (link, seen.get(page)))
+            seen[page] = link
+        return shot
+
+    def test_every_menu_link_in_every_language(self):
+        for language in LANGUAGES:
+            with self.subTest(language), \
+                    harness.Game(CONFIG, self.display, "pages-" + language,
+                                 settings={"Language": language}) as game:
+                shot = self.open_viewer(game, language)
+                self.assert_darkened_inside_border(shot)
+                self.click_through(game, language, shot, keep=True)
+                game.key("Escape")
+                self.assertEqual(game.wait_exit(), 0, game.output)
+                self.assertIn("help: 0\n", game.stdout)
+
+    def test_missing_pages_are_reported_on_the_page(self):
+        delete = ["system/text/EN/manual/index.txt", "system/text/EN/manual/battle_turns.txt"]
+        with harness.Game(CONFIG, self.display, "missing-pages", delete=delete) as game:
+            first = self.open_viewer(game)
+            links = dict((link, i) for i, link in menu_links(game, "EN"))
+            game.click(*entry_centre(links["battle_moving"]))
+            real = game.wait_screen("real-page",
+                                    lambda s: digest(s, PAGE) != digest(first, PAGE))
+            game.click(*entry_centre(links["battle_turns"]))
+            second = game.wait_screen("second-missing",
+                                      lambda s: digest(s, PAGE) != digest(real, PAGE))
+            # Both say the same first words, each names its own file below them.
+            self.assertEqual(digest(first, FIRST_LINE), digest(second, FIRST_LINE))
+            self.assertNotEqual(digest(first, PAGE), digest(second, PAGE))
+            self.assertNotEqual(digest(real, FIRST_LINE), digest(first, FIRST_LINE))
+            # A missing page has no title: the title line is shorter than a real page's.
+            self.assertLess(bright(second, TITLE_LINE), bright(real, TITLE_LINE))
+            game.click(*EXIT)
+            self.assertEqual(game.wait_exit(), 0, game.output)
+            self.assertIn("help: 0\n", game.stdout)
+            self.assertIn("system/text/EN/manual/index.txt", game.stderr)
+
+    def test_without_a_menu_the_page_and_exit_still_work(self):
+        with harness.Game(CONFIG, self.display, "no-menu",
+                          delete=["system/text/EN/manual/menu_home.txt"]) as game:
+            shot = self.open_viewer(game)
+            self.assertLess(bright(shot, MENU), 20, "menu entries without a menu file")
+            game.click(*EXIT)
+            self.assertEqual(game.wait_exit(), 0, game.output)
+
+
+if __name__ == "__main__":
+    sys.exit(harness.run_tests(__name__, HelpTest, "e2e help"))
