@@ -129,7 +129,6 @@ bool ReadEntry_(CTextFile& pFile, stHelpMenu& e) {
             }
             for (c = pFile.Get(); c != EOF && c != '"'; c = pFile.Get())
                 e.tLink += static_cast<char>(c);
-            if (c == EOF) return false;
         }
     }
     std::string tLine;

@@ -105,6 +105,17 @@ TEST_F(LoginTest, RowsOfferTheFirstSevenFoldersWithTheirAvatars) {
     EXPECT_FALSE(sButton[5].bActive);
 }
 
+TEST_F(LoginTest, TheFirstAndLastRowsChooseToo) {
+    for (const char* tName : {"a", "b", "c", "d", "e", "f", "g"})
+        fs::create_directories(std::string("users/") + tName);
+    for (const int r : {0, 6}) {
+        CScreenScript sRun;
+        sRun.Click(iRowX, RowY(r));
+        ASSERT_TRUE(Run());
+        EXPECT_EQ(sys_tUser, std::string(1, static_cast<char>('a' + r)));
+    }
+}
+
 TEST_F(LoginTest, CreatingMakesTheFolderEvenWithoutUsers) {
     ASSERT_FALSE(fs::exists("users"));
     script.Then([] { EXPECT_FALSE(sButton[5].bActive); });  // no rows

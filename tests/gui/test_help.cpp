@@ -160,6 +160,8 @@ TEST_F(HelpTest, EachBlockIsDrawnInItsFontAndMovesTheNextDown) {
     ExpectBox_(mPage, 'J', 262, 10, 405, 21);
     ExpectBox_(mPage, 'L', 10, 46, 165, 57);
     EXPECT_EQ(tTitle, "T");  // no title block: the title stays
+    // An "h1" at the end reaches down to its rule.
+    EXPECT_EQ(htmLayOut(mPage, 10, {{"/h1", "M"}}, tTitle), 10 + 16 + 1);
     destroy_bitmap(mPage);
 }
 
@@ -268,11 +270,20 @@ TEST_F(ViewerTest, PagesShowOverTheDarkenedFrameAndLinksOpenThem) {
         EXPECT_EQ(getpixel(mBuffer, 181, 85), testGlyphColor('H'));
         EXPECT_NE(getpixel(mBuffer, 169, 74), testGlyphColor('H'));
         // A 16-pixel border keeps the caller's picture; inside it is darkened three times.
-        EXPECT_EQ(getpixel(mBuffer, 15, 300), Backdrop());
+        // (Its corners (16, 16) and (624, 464) are both darkened.)
         const int iDark = getpixel(mBuffer, 500, 300);
-        EXPECT_EQ(getpixel(mBuffer, 16, 300), iDark);
+        const int iEdges[][4] = {{16, 300, 15, 300}, {624, 300, 625, 300}, {300, 16, 300, 15},
+                                 {300, 464, 300, 465}};
+        for (const auto& e : iEdges) {
+            EXPECT_EQ(getpixel(mBuffer, e[0], e[1]), iDark) << e[0] << "," << e[1];
+            EXPECT_EQ(getpixel(mBuffer, e[2], e[3]), Backdrop()) << e[2] << "," << e[3];
+        }
         EXPECT_LT(getr(iDark), 200 / 6);
         EXPECT_GT(getr(iDark), 0);
+        // Entries are drawn in font 1 from (32, 68 + 16 i).
+        EXPECT_EQ(getpixel(mBuffer, 32, 68), testGlyphColor('C'));
+        EXPECT_EQ(getpixel(mBuffer, 39, 75), testGlyphColor('C'));
+        EXPECT_NE(getpixel(mBuffer, 32, 76), testGlyphColor('C'));
         // Entries with a link have a translucent button; captions have none.
         EXPECT_EQ(sText[10].tText, "Contents");
         EXPECT_EQ(sText[11].tText, "  Part");
