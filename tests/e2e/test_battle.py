@@ -1,0 +1,187 @@
+"""Battles played from the title page with the mouse, as players at one machine
+would: a whole duel to the victory screen, a battle left with Esc, and a map
+whose units all belong to one faction.
+
+Run: python3 test_battle.py --game BINARY --source GAME_FOLDER --results FOLDER
+"""
+
+import os
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import fixtures  # noqa: E402
+import harness  # noqa: E402
+
+CONFIG = None
+
+PLAY, QUIT = (160, 340), (160, 436)
+ROW0 = (312, 168)
+SHIPPED_MAPS = ["shared/maps/" + n for n in
+                ("four_crowns.map", "great_expanse.map", "river_crossing.map", "three_banners.map")]
+WHITE = (255, 255, 255)
+
+# The duel: the archer of faction 1 at (8, 7), the brute of faction 2 on a fort at (12, 7).
+ARCHER, BRUTE = (8, 7), (12, 7)
+
+
+def cell(x, y):
+    """The centre of a map cell on the screen (the view starts at cell 0, 0)."""
+    return 32 * x + 16, 32 * y + 16
+
+
+def box(x, y, inset=0):
+    return (32 * x + inset, 32 * y + inset, 32 * x + 32 - inset, 32 * y + 32 - inset)
+
+
+def region(shot, area):
+    return tuple(c for _, _, c in shot.pixels(area))
+
+
+def menu_entry(mouse, i, entries):
+    """The centre of entry i of a menu opened with the mouse at `mouse`."""
+    x, y = mouse[0] - 72, mouse[1] + 16
+    y = max(32, min(y, 416 - 16 * entries)) if y > 31 else 32
+    x = 32 if x <= 31 else min(x, 464)
+    return x + 16 + 56, y + 16 * i + 16 + 8
+
+
+def brightness(shot, area):
+    return sum(sum(c) for _, _, c in shot.pixels(area))
+
+
+def mean_green(shot, area):
+    colours = [c for _, _, c in shot.pixels(area)]
+    return sum(c[1] for c in colours) / len(colours)
+
+
+def banner_showing(shot):
+    """The translucent band from y 150 to 330 over the map, not a dialog's frame."""
+    return (shot.pixel(176, 128) != WHITE and
+            abs(mean_green(shot, (560, 200, 640, 240)) - mean_green(shot, (560, 60, 640, 100))) > 8)
+
+
+def title_ready(shot):
+    return shot.pixel(464, 449) == WHITE and shot.pixel(464, 447) == WHITE
+
+
+class BattleTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.display = harness.Display()
+        cls.addClassCleanup(cls.display.close)
+
+    def start_battle(self, game):
+        """Title page, Play, the first map of the dialog; returns the title page's shot."""
+        game.start()
+        title = game.wait_screen("title", title_ready)
+        game.click(*PLAY)
+        game.wait_screen("load-dialog", lambda s: s.pixel(176, 128) == WHITE)
+        game.click(*ROW0)
+        return title
+
+    def duel(self, name):
+        files = {"shared/maps/duel.map": fixtures.map_text(
+                     20, 15, units=[ARCHER + (1, 1), BRUTE + (2, 2)], forts=[BRUTE]),
+                 fixtures.DUEL_CLASS_FILE: fixtures.DUEL_CLASSES}
+        return harness.Game(CONFIG, self.display, name, delete=SHIPPED_MAPS, files=files)
+
+    def test_a_duel_from_the_title_page_to_the_victory_screen_and_back(self):
+        with self.duel("duel") as game:
+            title = self.start_battle(game)
+            # The banner of the first faction: a band across the middle over the map,
+            # with the leader's picture sliding in from the right.
+            game.wait_screen("banner", banner_showing)
+            time.sleep(0.5)
+            leader = game.screenshot("banner-leader")
+            clear = game.wait_screen("battle", lambda s: not banner_showing(s), timeout=6)
+            face = (96, 40, 160, 100)
+            self.assertGreater(sum(a != b for a, b in zip(region(leader, face), region(clear, face))),
+                               len(region(clear, face)) // 2, "the leader's picture at the left")
+
+            # Select the archer: its reach shows around it.
+            game.click(*cell(*ARCHER))
+            reach = game.wait_screen("reach", lambda s: region(s, box(8, 9, 4)) != region(clear, box(8, 9, 4)))
+            self.assertEqual(region(reach, box(2, 12, 4)), region(clear, box(2, 12, 4)),
+                             "beyond the reach nothing changes")
+            # Hover two cells east: the path's arrows.
+            game.move(*cell(10, 7))
+            arrows = game.wait_screen("path-arrows", lambda s: region(s, box(9, 7, 8)) != region(reach, box(9, 7, 8)))
+            # Move there: the unit walks, then the orders menu opens under the mouse.
+            mouse = cell(10, 7)
+            game.click(*mouse)
+            menu_box = (mouse[0] - 72, mouse[1] + 16, mouse[0] + 72, mouse[1] + 16 + 16 * 4 + 32)
+            menu = game.wait_screen("orders-menu", lambda s: s.pixel(menu_box[0], menu_box[1]) == WHITE)
+            self.assertNotEqual(region(menu, box(10, 7, 6)), region(arrows, box(10, 7, 6)),
+                                "the archer stands on its new cell")
+            # Attack, inventory, wait, cancel: attack first, as an enemy is in the band.
+            game.click(*menu_entry(mouse, 0, 4))
+            rings = game.wait_screen("attack-rings", lambda s: s.pixel(menu_box[0], menu_box[1]) != WHITE)
+            self.assertGreater(rings.pixel(32 * 10 + 4, 32 * 5 + 4)[0],
+                               clear.pixel(32 * 10 + 4, 32 * 5 + 4)[0], "a red ring two cells north")
+            # The blow: a number in white rises over the brute; the rings are gone.
+            game.click(*cell(*BRUTE))
+            above = (352, 140, 448, 215)
+            game.wait_screen("blow", lambda s: s.colours(above)[WHITE] > 30, timeout=3)
+            time.sleep(1)
+            spent = game.screenshot("archer-spent")
+            self.assertEqual(spent.pixel(32 * 10 + 4, 32 * 5 + 4), clear.pixel(32 * 10 + 4, 32 * 5 + 4))
+            # The spent archer is drawn darker than before.
+            self.assertLess(brightness(spent, box(10, 7)), brightness(menu, box(10, 7)) - 2000)
+
+            # End the turn: a click on empty ground, then "end".
+            mouse = cell(3, 11)
+            game.click(*mouse)
+            entry = menu_entry(mouse, 0, 1)
+            game.wait_screen("end-turn-menu", lambda s: s.pixel(*entry) != spent.pixel(*entry))
+            game.click(*menu_entry(mouse, 0, 1))
+            # The second faction's banner; a click ends it.
+            game.wait_screen("banner-2", banner_showing)
+            game.click(600, 440)
+            # The brute heals on its fort at the start of its turn (a white "+6"),
+            # then closes in.
+            game.wait_screen("turn-2", lambda s: not banner_showing(s) and s.colours(above)[WHITE] > 20)
+            game.click(*cell(*BRUTE))
+            game.move(*cell(11, 7))
+            time.sleep(0.3)
+            mouse = cell(11, 7)
+            game.click(*mouse)
+            menu_box = (mouse[0] - 72, mouse[1] + 16)
+            game.wait_screen("orders-menu-2", lambda s: s.pixel(*menu_box) == WHITE)
+            game.click(*menu_entry(mouse, 0, 4))
+            game.wait_screen("attack-rings-2", lambda s: s.pixel(*menu_box) != WHITE)
+            game.click(*cell(10, 7))
+            # The archer falls: the white fade, then the victory screen on the title backdrop.
+            victory = game.wait_screen("victory", lambda s: region(s, (0, 0, 64, 12)) == region(title, (0, 0, 64, 12))
+                                       and s.count_not(s.pixel(10, 200), (160, 200, 480, 300)) > 500, timeout=8)
+            game.click(320, 400)
+            back = game.wait_screen("title-after", title_ready)
+            self.assertEqual(region(back, (32, 328, 288, 450)), region(title, (32, 328, 288, 450)))
+            game.click(*QUIT)
+            self.assertEqual(game.wait_exit(), 0, game.output)
+
+    def test_escape_leaves_a_battle_without_a_victory_screen(self):
+        with self.duel("escape") as game:
+            title = self.start_battle(game)
+            game.wait_screen("banner", banner_showing)
+            game.key("Escape")
+            back = game.wait_screen("title-after", title_ready)
+            self.assertEqual(region(back, (32, 328, 288, 450)), region(title, (32, 328, 288, 450)))
+            game.key("Escape")
+            self.assertEqual(game.wait_exit(), 0, game.output)
+
+    def test_a_map_of_one_faction_is_won_at_once(self):
+        files = {"shared/maps/alone.map": fixtures.map_text(20, 15, units=[(3, 3, 1, 2), (4, 4, 2, 2)])}
+        with harness.Game(CONFIG, self.display, "one-faction", delete=SHIPPED_MAPS, files=files) as game:
+            title = self.start_battle(game)
+            game.wait_screen("victory", lambda s: region(s, (0, 0, 64, 12)) == region(title, (0, 0, 64, 12))
+                             and s.count_not(s.pixel(10, 200), (160, 200, 480, 300)) > 500, timeout=8)
+            game.key("Escape")
+            game.wait_screen("title-after", title_ready)
+            game.click(*QUIT)
+            self.assertEqual(game.wait_exit(), 0, game.output)
+
+
+if __name__ == "__main__":
+    sys.exit(harness.run_tests(__name__, BattleTest, "e2e battle"))
