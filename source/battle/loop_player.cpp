@@ -48,11 +48,11 @@ int UnitOn_(int x, int y, Test bWanted) {
     return -1;
 }
 
-int AnyUnitOn_(int x, int y) {
+}  // namespace
+
+int playerFirstUnitOn(int x, int y) {
     return UnitOn_(x, y, [](const CUnit&) { return true; });
 }
-
-}  // namespace
 
 int CPlayer::Flush() {
     iSelected = -1;
@@ -158,7 +158,6 @@ int CPlayer::ManageInv_() {
 }
 
 int CPlayer::FreePlay_(int iFaction) {
-    iAttackWindow = -1;
     const int x = giMTileX, y = giMTileY;
     if (iSelected != -1 && unit[iSelected].iFaction == iFaction && !bAttack &&
         (x != iMouseAtOldX || y != iMouseAtOldY)) {
@@ -211,7 +210,7 @@ int CPlayer::FreePlay_(int iFaction) {
             bMenu = true;
             bAttack = false;
         } else if (iSelected == -1) {
-            const int i = AnyUnitOn_(x, y);
+            const int i = playerFirstUnitOn(x, y);
             iStatWindow = i == -1 ? -1 : i + 1;
         } else {
             unit[iSelected].vPath.clear();

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "system/header.h"
+
 inline constexpr int giMaxMenuItems = 25;
 
 // Values of menu entries.
@@ -24,7 +26,9 @@ class CPlayer {
 public:
     bool bMenu = false;         // a pop-up menu owns the input
     bool bAttack = false;       // the selected unit is choosing a target
-    int iAttackWindow = -1;     // the defender the forecast was built for, -1 none
+    int iAttackWindow = -1;     // the defender the forecast panel was built for, -1 none
+    int iAttackWindowFrom = -1; // its attacker
+    int iAttackWindowSide = 0;  // its side offset in grid units of 8 (0 left, 51 right)
     int iFunctionReturn = 0;    // what TakeTurn returns at the end of the step
     int iInvUp = -1;            // the unit whose item slots are open, -1 none
     int iMenuItems = 0;
@@ -38,6 +42,7 @@ public:
     int iStatWindow = -1;       // pending status request: unit index + 1, or -1
     int iTarget = -1;
     std::string tInvHold = gtNoItem;  // the item in hand
+    std::string tInvIcon[giMaxSlots];  // the item whose icon each slot shows, "" none
     std::string tName[giMaxMenuItems];
 
     // One step of faction iFaction's turn: 0 go on, -1 the turn ends, -2 leave the
@@ -50,6 +55,8 @@ public:
 
     // The parts of a step, public so that tests can run them one by one.
     int DoBoxes_(int iFaction);
+    int Inventory_();
+    int Forecast_(int iFaction);
     int DoMenu_();
     int ManageInv_();
     int UnitOrders_();
@@ -64,3 +71,8 @@ extern CPlayer player;
 int playerTurn(int iFaction);
 // True while a menu owns the input (the battle screen hides its cursor square).
 bool playerBusy();
+// The first active unit (by slot) on the map cell, or -1.
+int playerFirstUnitOn(int x, int y);
+// Whether the defender can strike back at the attacker where both stand: the
+// distance within its attack band, and its class may counter.
+bool playerCanAnswer(int iAttacker, int iDefender);

@@ -62,9 +62,6 @@ class BattleScreenTest : public BattleTest {
 protected:
     void SetUp() override {
         BattleTest::SetUp();
-        guiKillAll();
-        player.Flush();
-        loop = CMainLoop();
         loop.iFaction = 1;
         loop.bHeaderOn = true;
         // A bar image: an 8 by 24 frame at the left, a fill column at x 8 to 15.
@@ -78,7 +75,6 @@ protected:
     void TearDown() override {
         destroy_bitmap(loop.mHP);
         loop.mHP = nullptr;
-        guiKillAll();
         BattleTest::TearDown();
     }
     // How many rows of the bar's fill column are drawn at screen x.

@@ -21,18 +21,12 @@ protected:
         mouse_y = 240;
         mouseClear();
         keyReset();
-        player.Flush();
-        loop = CMainLoop();
         loop.iScrollSpeed = 4;
         loop.iFaction = 1;
         loop.bTurnHasStarted = true;
         sys_tLanguage = "EN";
         folder.Write("system/text/EN/gameplay.txt", "[units] Units: ^\n");
         sys_tPath = "system/";
-    }
-    void TearDown() override {
-        guiKillAll();
-        BattleTest::TearDown();
     }
     // Makes the next player step choose "end" from its menu.
     void EndTurnNextStep() {

@@ -15,19 +15,13 @@ class PlayerTest : public BattleTest {
 protected:
     void SetUp() override {
         BattleTest::SetUp();
-        guiKillAll();
         mouse_x = 320;
         mouse_y = 240;
-        player.Flush();
         Place(0, 1, 5, 5);   // ours
         Place(1, 2, 9, 5);   // theirs, four cells east
         unit[0].tItem[0] = "sword";
         unit[0].iSlots = 2;
         unit[1].iNear = 1;
-    }
-    void TearDown() override {
-        guiKillAll();
-        BattleTest::TearDown();
     }
     // One step of faction 1's turn with the mouse on cell (x, y) and the given clicks.
     int Step(int x, int y, bool bLeft = false, bool bRight = false) {

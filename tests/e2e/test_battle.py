@@ -81,6 +81,26 @@ class BattleTest(unittest.TestCase):
         game.click(*ROW0)
         return title
 
+    def banner_gone(self, game, timeout=5):
+        """The battle screen once the banner has faded out altogether (its last
+        frames are too faint to be told from the map)."""
+        game.wait_screen("battle", lambda s: not banner_showing(s), timeout=timeout)
+        time.sleep(0.3)
+        return game.screenshot("battle")
+
+    def attack_mode(self, game, unit, destination, suffix):
+        """Selects the unit, moves it to the destination and chooses Attack, the
+        first of the four orders (an enemy is in its band there)."""
+        game.click(*cell(*unit))
+        game.move(*cell(*destination))
+        time.sleep(0.2)
+        mouse = cell(*destination)
+        game.click(*mouse)
+        corner = (mouse[0] - 72, mouse[1] + 16)
+        game.wait_screen("orders-menu" + suffix, lambda s: s.pixel(*corner) == WHITE)
+        game.click(*menu_entry(mouse, 0, 4))
+        game.wait_screen("attack-mode" + suffix, lambda s: s.pixel(*corner) != WHITE)
+
     def duel(self, name):
         files = {"shared/maps/duel.map": fixtures.map_text(
                      20, 15, units=[ARCHER + (1, 1), BRUTE + (2, 2)], forts=[BRUTE]),
@@ -95,7 +115,7 @@ class BattleTest(unittest.TestCase):
             game.wait_screen("banner", banner_showing)
             time.sleep(0.5)
             leader = game.screenshot("banner-leader")
-            clear = game.wait_screen("battle", lambda s: not banner_showing(s), timeout=6)
+            clear = self.banner_gone(game, timeout=6)
             face = (96, 40, 160, 100)
             self.assertGreater(sum(a != b for a, b in zip(region(leader, face), region(clear, face))),
                                len(region(clear, face)) // 2, "the leader's picture at the left")
@@ -103,7 +123,7 @@ class BattleTest(unittest.TestCase):
             # Select the archer: its reach shows around it.
             game.click(*cell(*ARCHER))
             reach = game.wait_screen("reach", lambda s: region(s, box(8, 9, 4)) != region(clear, box(8, 9, 4)))
-            self.assertEqual(region(reach, box(2, 12, 4)), region(clear, box(2, 12, 4)),
+            self.assertEqual(region(reach, box(17, 12, 4)), region(clear, box(17, 12, 4)),
                              "beyond the reach nothing changes")
             # Hover two cells east: the path's arrows.
             game.move(*cell(10, 7))
@@ -142,15 +162,7 @@ class BattleTest(unittest.TestCase):
             # The brute heals on its fort at the start of its turn (a white "+6"),
             # then closes in.
             game.wait_screen("turn-2", lambda s: not banner_showing(s) and s.colours(above)[WHITE] > 20)
-            game.click(*cell(*BRUTE))
-            game.move(*cell(11, 7))
-            time.sleep(0.3)
-            mouse = cell(11, 7)
-            game.click(*mouse)
-            menu_box = (mouse[0] - 72, mouse[1] + 16)
-            game.wait_screen("orders-menu-2", lambda s: s.pixel(*menu_box) == WHITE)
-            game.click(*menu_entry(mouse, 0, 4))
-            game.wait_screen("attack-rings-2", lambda s: s.pixel(*menu_box) != WHITE)
+            self.attack_mode(game, BRUTE, (11, 7), "-2")
             game.click(*cell(10, 7))
             # The archer falls: the white fade, then the victory screen on the title backdrop.
             victory = game.wait_screen("victory", lambda s: region(s, (0, 0, 64, 12)) == region(title, (0, 0, 64, 12))
@@ -158,6 +170,60 @@ class BattleTest(unittest.TestCase):
             game.click(320, 400)
             back = game.wait_screen("title-after", title_ready)
             self.assertEqual(region(back, (32, 328, 288, 450)), region(title, (32, 328, 288, 450)))
+            game.click(*QUIT)
+            self.assertEqual(game.wait_exit(), 0, game.output)
+
+    def test_status_window_forecast_and_inventory(self):
+        with self.duel("information") as game:
+            self.start_battle(game)
+            game.wait_screen("banner", banner_showing)
+            game.click(600, 440)
+            clear = self.banner_gone(game)
+            # The terrain box follows the mouse; over a unit the unit box shows too.
+            # Both keep to the header's side, here the right (the mouse was at the left).
+            game.move(*cell(5, 10))
+            terrain = game.wait_screen("terrain-box", lambda s: s.pixel(480, 368) == WHITE)
+            self.assertNotEqual(terrain.pixel(480, 288), WHITE)
+            game.move(*cell(*BRUTE))
+            game.wait_screen("unit-box", lambda s: s.pixel(480, 288) == WHITE and s.pixel(480, 368) == WHITE)
+            # A right click on a unit opens its status window; left clicks turn its pages.
+            game.click(*cell(*BRUTE), button=3)
+            corner = (600, 400, 640, 480)
+            pages = [game.wait_screen("status-profile", lambda s: region(s, corner) != region(clear, corner))]
+            # Each page has its own title: profile, statistics, skills, then profile again.
+            heading = (272, 96, 640, 136)
+            for name in ("status-stats", "status-skills", "status-profile-again"):
+                game.click(320, 300)
+                pages.append(game.wait_screen(name, lambda s: region(s, heading) != region(pages[-1], heading)))
+            self.assertEqual(region(pages[3], heading), region(pages[0], heading))
+            game.click(320, 300, button=3)
+            game.wait_screen("status-closed", lambda s: region(s, box(9, 2)) == region(clear, box(9, 2)))
+
+            # Attack mode over the brute: the forecast panel, away from the mouse.
+            self.attack_mode(game, ARCHER, (10, 7), "")
+            game.move(*cell(*BRUTE))
+            panel = (8, 8, 216, 200)
+            forecast = game.wait_screen("forecast", lambda s: region(s, panel) != region(clear, panel))
+            game.move(*cell(7, 7))
+            game.wait_screen("forecast-gone", lambda s: region(s, (216, 60, 230, 200)) == region(clear, (216, 60, 230, 200)))
+            game.move(*cell(*BRUTE))
+            game.wait_screen("forecast-again", lambda s: region(s, panel) == region(forecast, panel))
+
+            # Back to the orders menu, then the inventory: move the bow to the third slot.
+            game.click(*cell(*BRUTE), button=3)
+            mouse = cell(*BRUTE)
+            menu_corner = (mouse[0] - 72, mouse[1] + 16)
+            game.wait_screen("orders-menu-again", lambda s: s.pixel(*menu_corner) == WHITE)
+            game.click(*menu_entry(mouse, 1, 4))
+            slots = game.wait_screen("inventory", lambda s: s.pixel(16, 192) == WHITE)
+            list_area = (64, 200, 240, 320)
+            game.click(128, 224)
+            game.click(128, 288)
+            moved = game.wait_screen("inventory-moved", lambda s: region(s, list_area) != region(slots, list_area))
+            game.click(320, 240, button=3)
+            game.wait_screen("inventory-closed", lambda s: s.pixel(16, 192) != WHITE)
+            game.key("Escape")
+            game.wait_screen("title-after", title_ready)
             game.click(*QUIT)
             self.assertEqual(game.wait_exit(), 0, game.output)
 

@@ -2,6 +2,8 @@
 
 #include <allegro.h>
 
+#include "battle/loop_player.h"
+#include "gui/gui_main.h"
 #include "support/fixtures.h"
 
 void BattleTest::SetUp() {
@@ -36,10 +38,14 @@ void BattleTest::SetUp() {
         txt.Put(h, std::string("<") + h + ">");
     msg.ClearAll();
     battle = CBattle();
+    loop = CMainLoop();
+    guiKillAll();
+    player.Flush();
     giTeams = 0;
 }
 
 void BattleTest::TearDown() {
+    guiKillAll();
     unitKillAll();
     unitClear();
     msg.ClearAll();
