@@ -62,7 +62,6 @@ int CBattle::CalculateRound_(int iRound, int iAtkID, int iDefID) {
 int CBattle::Calculate(int iAtkID, int iDefID) {
     const CUnit& a = unit[iAtkID];
     const CUnit& d = unit[iDefID];
-    iAtkDMGTotal = 0;
     iDefDMGTotal = 0;
     bActive = true;
     iOn = 0;

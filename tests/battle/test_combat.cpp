@@ -231,7 +231,7 @@ TEST_F(CombatTest, TheTextAtFrameSevenSaysWhatTheBlowDid) {
     struct {
         int iChance, iSTR;
         const char* tText;
-    } cases[] = {{100, 9, "-9"}, {100, 0, "<nodam>"}, {0, 9, "<miss>"}};
+    } cases[] = {{100, 9, "-9"}, {100, 1, "-1"}, {100, 0, "<nodam>"}, {0, 9, "<miss>"}};
     for (const auto& c : cases) {
         Defender(3, 0);
         Chances(c.iChance, 100);

@@ -81,19 +81,26 @@ TEST_F(LoopTest, SetUpTurnsPlacedUnitsIntoLiveOnesColumnByColumn) {
     map.iFaction[3][2] = 1;
     map.iGeneric[1][14] = 1;
     map.iFaction[1][14] = 2;
+    map.iGeneric[1][0] = 1;
+    map.iFaction[1][0] = 1;
+    // Values no rule set defines are passed over.
+    map.iGeneric[7][7] = 400;
+    map.iFaction[7][7] = 1;
+    map.iGeneric[8][8] = 1;
+    map.iFaction[8][8] = 40;
     map.iFlag[4][4] = 2;
     map.iFlag[5][4] = 2;
     map.iFlag[6][4] = 1;
 
     loop.SetupMap();
     EXPECT_EQ(giTeams, 2);
-    EXPECT_EQ(faction[1].iUnits, 1);
+    EXPECT_EQ(faction[1].iUnits, 2);
     EXPECT_EQ(faction[2].iUnits, 2);
     EXPECT_EQ(faction[1].iFlags, 1);
     EXPECT_EQ(faction[2].iFlags, 2);
     EXPECT_EQ(faction[0].iFlags, -1);
-    const int iCells[][2] = {{1, 14}, {3, 2}, {3, 9}};
-    for (int i = 0; i < 3; i++) {
+    const int iCells[][2] = {{1, 0}, {1, 14}, {3, 2}, {3, 9}};
+    for (int i = 0; i < 4; i++) {
         const CUnit& u = unit[i];
         SCOPED_TRACE(i);
         EXPECT_TRUE(u.bActive);
@@ -116,7 +123,7 @@ TEST_F(LoopTest, SetUpTurnsPlacedUnitsIntoLiveOnesColumnByColumn) {
         ASSERT_NE(u.mImage, nullptr);
         EXPECT_EQ(getpixel(u.mImage, 40, 50), giColorChart[faction[u.iFaction].iColor][0]);
     }
-    EXPECT_FALSE(unit[3].bActive);
+    EXPECT_FALSE(unit[4].bActive);
     destroy_bitmap(rank[1].mUnit);
     rank[1].mUnit = nullptr;
 }
@@ -230,6 +237,8 @@ TEST_F(LoopTest, TheBannerHoldsTheTurnBackAndAClickEndsIt) {
     EXPECT_EQ(loop.iFade, 0);
     EXPECT_FALSE(mouseClick(1));
     EXPECT_EQ(player.iStats, -5) << "the turn did not step in that frame";
+    loop.Step_();
+    EXPECT_EQ(loop.iFade, 0) << "the banner does not come back";
 }
 
 TEST_F(LoopTest, EscEndsTheBattleWithoutAWinnerAndGTogglesTheGrid) {
@@ -272,6 +281,28 @@ TEST_F(LoopTest, TheMouseAtAnEdgeScrollsWhileTheViewCanMove) {
         for (int i = 0; i < 3; i++) loop.Step_();
         EXPECT_EQ(loop.iOffsetX != 5, c.bScrollX);
         EXPECT_EQ(loop.iOffsetY != 5, c.bScrollY);
+    }
+}
+
+TEST_F(LoopTest, TheViewScrollsUpToTheMapsEdgesAndNoFarther) {
+    map.iSizeX = 30;
+    map.iSizeY = 20;
+    const struct {
+        int iKey;
+        int x, y;  // the view's cell
+        bool bScrolls;
+    } cases[] = {{KEY_LEFT, 0, 3, false}, {KEY_LEFT, 1, 3, true},   {KEY_RIGHT, 10, 3, false},
+                 {KEY_RIGHT, 9, 3, true}, {KEY_UP, 3, 0, false},    {KEY_UP, 3, 1, true},
+                 {KEY_DOWN, 3, 5, false}, {KEY_DOWN, 3, 4, true}};
+    for (const auto& c : cases) {
+        loop.iOffsetX = c.x;
+        loop.iOffsetY = c.y;
+        SettleCamera();
+        key[c.iKey] = 1;
+        loop.Step_();
+        key[c.iKey] = 0;
+        EXPECT_EQ(loop.iOffsetXX != 0 || loop.iOffsetYY != 0, c.bScrolls) << c.iKey << " " << c.x << "," << c.y;
+        for (int i = 0; i < 4; i++) loop.Step_();
     }
 }
 
@@ -349,8 +380,12 @@ TEST_F(LoopTest, ABattleEndsCleanAndTheNextStartsWithNoAttackPlaying) {
     EXPECT_EQ(Messages(), "");
     Place(0, 1, 1, 1);
     Place(1, 2, 2, 2);
+    player.iSelected = 1;
+    player.bMenu = true;
     loop.Begin_();
     EXPECT_FALSE(battle.bActive);
+    EXPECT_EQ(player.iSelected, -1) << "the turn state starts afresh";
+    EXPECT_FALSE(player.bMenu);
     EXPECT_EQ(loop.iStatWindow, -1);
     EXPECT_EQ(loop.iWinner, -1);
     loop.End_();
