@@ -772,7 +772,7 @@ std::vector<stArtFile> ArtFiles_() {
         const std::string tStem = std::string("shared/rulesets/classic/images/teams/") + t;
         v.push_back({tStem + "_icon.png", 13, 13});
         v.push_back({tStem + "_header.png", 176, 184});
-        v.push_back({tStem + "_full.png", 256, 400});
+        v.push_back({tStem + "_full.png", 256, 464});
         v.push_back({tStem + "_flag.png", 96, 96});
     }
     return v;
@@ -1329,6 +1329,29 @@ TEST_F(StatusWindow, KeepsThePortraitWindowOpenOnEveryPage) {
         BITMAP* m = LoadPng_(tImages + tLayer);
         for (int y = 90; y < 289; y++)
             for (int x = 24; x < 248; x++) ASSERT_TRUE(Masked_(m, x, y)) << tLayer << " at " << x << "," << y;
+        destroy_bitmap(m);
+    }
+}
+
+// The leader's head, from the top of the figure down to its shoulders (the first
+// row much wider than a head), shows in the window below the name: the face is
+// seen on every page. Headgear may reach above the window.
+TEST_F(StatusWindow, ShowsEachLeadersFaceInThePortraitWindow) {
+    constexpr int iShoulders = 100;  // wider than any head or hat
+    for (const char* t : classic_art::tFactionStems) {
+        BITMAP* m = LoadPng_(tGame + "/shared/rulesets/classic/images/teams/" + t + "_full.png");
+        ASSERT_NE(m, nullptr) << t;
+        int iTop = -1, iNeck = -1;
+        for (int y = 0; y < m->h && iNeck < 0; y++) {
+            int iWide = 0;
+            for (int x = 0; x < m->w; x++) iWide += !Masked_(m, x, y);
+            if (iWide > 0 && iTop < 0) iTop = y;
+            if (iWide > iShoulders) iNeck = y;
+        }
+        ASSERT_GE(iTop, 0) << t;
+        // The face: the lower two thirds of the head.
+        EXPECT_GE(iTop + (iNeck - iTop) / 3, 90) << t;
+        EXPECT_LE(iNeck, 288) << t;
         destroy_bitmap(m);
     }
 }

@@ -1,7 +1,10 @@
 // Each leader is laid from the back to the front: cloak, legs, body, arms, weapon,
-// head. Coordinates are pixels of the 256 by 400 portrait; the figure stands
-// centred on x 128 with its feet near the bottom.
+// head. Coordinates are pixels of a 256 by 400 figure centred on x 128 with its
+// feet near the bottom; the portrait puts it 64 pixels down a 256 by 464 picture,
+// so that the face shows in the status window's portrait window (y 90 to 288).
 #include "factions/leader_figures.h"
+
+#include <allegro.h>
 
 #include "factions/leader_paint.h"
 
@@ -9,6 +12,7 @@ namespace {
 
 constexpr int iWidth = 256;
 constexpr int iHeight = 400;
+constexpr int iDrop = 64;  // the figure's place in the portrait
 
 constexpr stRgb sSteel{176, 184, 198};
 constexpr stRgb sGold{226, 180, 64};
@@ -225,7 +229,9 @@ BITMAP* Golden_(const stFaction& f) {
 
 }  // namespace
 
-BITMAP* leaderPortrait(const stFaction& sFaction) {
+namespace {
+
+BITMAP* Figure_(const stFaction& sFaction) {
     // Every faction has an emblem of its own, and a leader to go with it.
     switch (sFaction.eSign) {
         case eEmblem::Tower:
@@ -238,4 +244,14 @@ BITMAP* leaderPortrait(const stFaction& sFaction) {
             break;
     }
     return Golden_(sFaction);
+}
+
+}  // namespace
+
+BITMAP* leaderPortrait(const stFaction& sFaction) {
+    BITMAP* mFigure = Figure_(sFaction);
+    BITMAP* mPortrait = toolCanvas(iWidth, iHeight + iDrop, sMaskMagenta);
+    blit(mFigure, mPortrait, 0, 0, 0, iDrop, iWidth, iHeight);
+    destroy_bitmap(mFigure);
+    return mPortrait;
 }

@@ -1,5 +1,6 @@
-// The full-figure portraits of the four classic faction leaders (256 by 400 on
-// magenta), shown by the turn banner and the unit status window.
+// The full-figure portraits of the four classic faction leaders (256 by 464 on
+// magenta, the face within the status window's portrait window), shown by the turn
+// banner and the unit status window.
 #pragma once
 
 #include "factions/faction_look.h"
