@@ -203,7 +203,6 @@ int CMainLoop::Step_() {
             bTurnHasStarted = false;
             music.Play(faction[iFaction].iMusic);
         }
-        if (r == -2) bQuit = true;
     } else if (battle.bActive) {
         battle.Simple();
     }

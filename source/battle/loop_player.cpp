@@ -244,18 +244,6 @@ int CPlayer::MenuStep_() {
         case giMenuEnd:
             ClearMenu();
             return -1;
-        case giMenuOptions:
-            ClearMenu();
-            MenuItem(giMenuSettings, txt.Get("settings"));
-            MenuItem(giMenuQuit, txt.Get("quit"));
-            bMenu = true;
-            break;
-        case giMenuQuit:
-            ClearMenu();
-            return -2;
-        case giMenuSettings:
-            ClearMenu();
-            break;
         case giMenuWait:
             UnitWait_();
             break;

@@ -10,9 +10,6 @@ inline constexpr int giMaxMenuItems = 25;
 
 // Values of menu entries.
 inline constexpr int giMenuEnd = 1;
-inline constexpr int giMenuOptions = 2;
-inline constexpr int giMenuQuit = 3;
-inline constexpr int giMenuSettings = 4;
 inline constexpr int giMenuWait = 5;
 inline constexpr int giMenuAttack = 6;
 inline constexpr int giMenuCapture = 7;
@@ -45,8 +42,8 @@ public:
     std::string tInvIcon[giMaxSlots];  // the item whose icon each slot shows, "" none
     std::string tName[giMaxMenuItems];
 
-    // One step of faction iFaction's turn: 0 go on, -1 the turn ends, -2 leave the
-    // battle, n > 0 open the status window of unit n - 2.
+    // One step of faction iFaction's turn: 0 go on, -1 the turn ends, n > 0 open
+    // the status window of unit n - 2.
     int TakeTurn(int iFaction);
     int Flush();
     int ClearMenu();

@@ -3,11 +3,13 @@
 #include <allegro.h>
 
 #include "battle/loop_player.h"
+#include "data/item_data.h"
 #include "data/ai_pathfinding.h"
 #include "gui/gui_buttons.h"
 #include "gui/gui_main.h"
 #include "support/battle_fixture.h"
 #include "system/sys_input.h"
+#include "system/sys_text-objects.h"
 
 namespace {
 
@@ -235,6 +237,10 @@ TEST_F(PlayerTest, CaptureTakesAnotherFactionsFlag) {
 }
 
 TEST_F(PlayerTest, TheItemSlotsSwapWithTheHandAndCloseOnlyWithAnEmptyHand) {
+    giTotalItems = 1;
+    item[0].Purge();
+    item[0].tHandle = "sword";
+    item[0].tIcon = "sword";
     MoveTo(6, 5);
     Choose(EntryOf("<inventory>"));
     EXPECT_EQ(player.iInvUp, 0);
@@ -252,9 +258,12 @@ TEST_F(PlayerTest, TheItemSlotsSwapWithTheHandAndCloseOnlyWithAnEmptyHand) {
     Click(1);
     EXPECT_EQ(unit[0].tItem[1], "sword");
     EXPECT_EQ(player.tInvHold, "!NULL");
+    Step(0, 0);
+    EXPECT_TRUE(image.bActive[11]) << "the sword's icon in its new slot";
     Step(0, 0, false, true);
     EXPECT_EQ(player.iInvUp, -1);
     EXPECT_FALSE(sButton[10].bActive);
+    EXPECT_FALSE(image.bActive[11]) << "the slot icons go with the slots";
     // Closing undoes the move, as cancel does; the slots stay rearranged.
     Step(0, 0);
     EXPECT_EQ(unit[0].iLocX, 5);
@@ -276,7 +285,14 @@ TEST_F(PlayerTest, TheMenuKeepsThirtyTwoPixelsFromEveryEdge) {
         player.DoMenu_();
         EXPECT_EQ(sButton[10].iX, c.x) << c.mx << "," << c.my;
         EXPECT_EQ(sButton[10].iY, c.y) << c.mx << "," << c.my;
+        // Each label sits 20 pixels into its button and 2 down; one entry per 16 pixels.
+        EXPECT_EQ(sText[10].iX, c.x + 20);
+        EXPECT_EQ(sText[10].iY, c.y + 2);
+        EXPECT_EQ(sButton[9 + c.n].iY, c.y + 16 * (c.n - 1));
     }
+    butcheck.bPressed[2] = true;
+    player.ClearMenu();
+    EXPECT_FALSE(mouseClick(2)) << "clearing a menu drops pending clicks";
     player.ClearMenu();
     EXPECT_EQ(player.DoMenu_(), -2) << "an empty menu";
     for (int i = 0; i < giMaxMenuItems; i++) EXPECT_EQ(player.MenuItem(1, "x"), 0);
