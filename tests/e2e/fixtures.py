@@ -70,4 +70,23 @@ CLASS 2 Brute {
 }
 """
 
+# A sturdy unit that survives a brute's blow and strikes back.
+GUARD_CLASS = """CLASS 3 Guard {
+  handle guard
+  sprite soldier
+  type foot
+  ATTACK {
+    range = 1 = 1
+  }
+  BASE_STATS {
+    hp 99
+    str 5
+    con 0
+    agl -80
+    luk 0
+    mov 5
+  }
+}
+"""
+
 DUEL_CLASS_FILE = "shared/rulesets/classic/data/class.data"

@@ -72,9 +72,10 @@ class BattleTest(unittest.TestCase):
         cls.display = harness.Display()
         cls.addClassCleanup(cls.display.close)
 
-    def start_battle(self, game):
+    def start_battle(self, game, started=False):
         """Title page, Play, the first map of the dialog; returns the title page's shot."""
-        game.start()
+        if not started:
+            game.start()
         title = game.wait_screen("title", title_ready)
         game.click(*PLAY)
         game.wait_screen("load-dialog", lambda s: s.pixel(176, 128) == WHITE)
@@ -227,6 +228,68 @@ class BattleTest(unittest.TestCase):
             game.click(*QUIT)
             self.assertEqual(game.wait_exit(), 0, game.output)
 
+    def test_scrolling_the_grid_a_counter_blow_wait_and_capture(self):
+        # Faction 1: a brute, an archer and a second brute; faction 2: a guard and
+        # one flag, on a map wider and higher than the screen.
+        units = [(3, 3, 2, 1), (3, 8, 1, 1), (3, 11, 2, 1), (5, 3, 3, 2)]
+        files = {"shared/maps/skirmish.map": fixtures.map_text(30, 20, units=units, flags=[(4, 11, 2)]),
+                 fixtures.DUEL_CLASS_FILE: fixtures.DUEL_CLASSES + fixtures.GUARD_CLASS}
+        with harness.Game(CONFIG, self.display, "skirmish", delete=SHIPPED_MAPS, files=files) as game:
+            title = self.start_battle(game)
+            game.wait_screen("banner", banner_showing)
+            game.click(320, 440)
+            clear = self.banner_gone(game)
+            # A held arrow key scrolls the view; the other brings it back.
+            game.keydown("Right")
+            time.sleep(0.4)
+            game.keyup("Right")
+            # The flag is a still picture (units bob) to follow the view by.
+            flag = (132, 322, 172, 352)
+            game.wait_screen("scrolled", lambda s: region(s, flag) != region(clear, flag))
+            game.keydown("Left")
+            time.sleep(0.8)
+            game.keyup("Left")
+            time.sleep(0.3)
+            back = game.screenshot("scrolled-back")
+            self.assertEqual(region(back, flag), region(clear, flag))
+            # G draws the grid: dark lines along the cells' edges.
+            game.key("g")
+            grid = game.wait_screen("grid", lambda s: s.pixel(32 * 12, 32 * 12 + 10) != back.pixel(32 * 12, 32 * 12 + 10))
+            self.assertLess(sum(grid.pixel(32 * 12, 32 * 12 + 10)), sum(back.pixel(32 * 12, 32 * 12 + 10)))
+            game.key("g")
+
+            # The brute strikes the guard from the next cell; the guard strikes back.
+            self.attack_mode(game, (3, 3), (4, 3), "")
+            game.click(*cell(5, 3))
+            # The counter-blow's number rises over the brute (now at 4, 3), left of the guard's.
+            above_brute = (124, 30, 152, 100)
+            game.wait_screen("counter-blow", lambda s: s.colours(above_brute)[WHITE] > 20, timeout=4)
+            # The archer waits where it stands: Wait is the third of its orders.
+            game.click(*cell(3, 8))
+            mouse = cell(3, 8)
+            game.click(*mouse)
+            corner = (max(32, mouse[0] - 72), mouse[1] + 16)
+            game.wait_screen("archer-orders", lambda s: s.pixel(*corner) == WHITE)
+            before = game.screenshot("archer-before-wait")
+            game.click(*menu_entry(mouse, 1, 3))
+            waited = game.wait_screen("archer-waited", lambda s: s.pixel(*corner) != WHITE)
+            self.assertLess(brightness(waited, box(3, 8)), brightness(before, box(3, 8)) - 2000)
+            # The second brute takes the only flag of faction 2, which is out: faction 1 wins.
+            game.click(*cell(3, 11))
+            game.move(*cell(4, 11))
+            time.sleep(0.2)
+            mouse = cell(4, 11)
+            game.click(*mouse)
+            corner = (mouse[0] - 72, mouse[1] + 16)
+            orders = game.wait_screen("capture-orders", lambda s: s.pixel(*corner) == WHITE)
+            game.click(*menu_entry(mouse, 0, 4))
+            game.wait_screen("victory", lambda s: region(s, (0, 0, 64, 12)) == region(title, (0, 0, 64, 12))
+                             and s.count_not(s.pixel(10, 200), (160, 200, 480, 300)) > 500, timeout=8)
+            game.key("Escape")
+            game.wait_screen("title-after", title_ready)
+            game.click(*QUIT)
+            self.assertEqual(game.wait_exit(), 0, game.output)
+
     def test_escape_leaves_a_battle_without_a_victory_screen(self):
         with self.duel("escape") as game:
             title = self.start_battle(game)
@@ -234,6 +297,15 @@ class BattleTest(unittest.TestCase):
             game.key("Escape")
             back = game.wait_screen("title-after", title_ready)
             self.assertEqual(region(back, (32, 328, 288, 450)), region(title, (32, 328, 288, 450)))
+            # A second battle starts afresh: its banner, then the archer can be selected.
+            self.start_battle(game, started=True)
+            game.wait_screen("banner-again", banner_showing)
+            game.click(320, 440)
+            clear = self.banner_gone(game)
+            game.click(*cell(*ARCHER))
+            game.wait_screen("reach-again", lambda s: region(s, box(8, 9, 4)) != region(clear, box(8, 9, 4)))
+            game.key("Escape")
+            game.wait_screen("title-again", title_ready)
             game.key("Escape")
             self.assertEqual(game.wait_exit(), 0, game.output)
 
