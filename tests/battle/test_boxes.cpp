@@ -241,7 +241,7 @@ protected:
         item[1].tIcon = "herb_icon";
         for (const char* t : {"sword_icon", "herb_icon"}) {
             BITMAP* m = create_bitmap(32, 32);
-            clear_to_color(m, makecol(9, 9, 9));
+            clear_to_color(m, t[0] == 's' ? iSwordColor : iHerbColor);
             std::filesystem::create_directories("system/images/items");
             save_bitmap((std::string("system/images/items/") + t + ".bmp").c_str(), m, nullptr);
             destroy_bitmap(m);
@@ -255,6 +255,7 @@ protected:
         player.iSelected = player.iInvUp = 0;
         player.bMenu = true;
     }
+    const int iSwordColor = makecol(9, 9, 9), iHerbColor = makecol(0, 99, 0);
 };
 
 TEST_F(InventoryTest, TheSlotsListTheItemsWithTheirIcons) {
@@ -262,6 +263,10 @@ TEST_F(InventoryTest, TheSlotsListTheItemsWithTheirIcons) {
     Step(6, 5);
     EXPECT_FALSE(loop.bHeaderOn);
     EXPECT_EQ(sText[9].tText, "Red");
+    EXPECT_EQ(sText[9].iFont, 5);
+    EXPECT_EQ(sText[10].iFont, 2);
+    EXPECT_EQ(sText[10].iX, 64);
+    EXPECT_EQ(sText[10].iY, 208);
     EXPECT_EQ(sText[9].iX, 16);
     EXPECT_EQ(sText[9].iY, 144);
     // A slot naming no loaded item shows as empty, without an icon.
@@ -290,6 +295,10 @@ TEST_F(InventoryTest, AnIconIsLoadedOnlyWhenItsSlotChanges) {
     EXPECT_FALSE(image.bActive[10]);
     ASSERT_TRUE(image.bActive[11]);
     EXPECT_EQ(sText[10].tText, "/n /n Sword/n /n /n /n ");
+    // Another item in a slot that had an icon: the new item's icon.
+    unit[0].tItem[1] = "herb";
+    Step(6, 5);
+    EXPECT_EQ(getpixel(image.mImage[11], 0, 0), iHerbColor);
     // Closing and opening again shows the icons again.
     image.Kill(11);
     Step(6, 5);
