@@ -17,6 +17,8 @@ struct stSeamCalls {
     int iFillColor = 0;
     int iMidiPlay = 0;
     int iMidiStop = 0;
+    BITMAP* mCursorOn = nullptr;  // where the cursor is shown now
+    int iPresentWithCursor = 0;   // frames presented with the cursor drawn on them
 };
 extern stSeamCalls gSeamCalls;
 // Keys waiting in the fake key queue (scan code << 8 | character), and the
@@ -44,6 +46,10 @@ private:
     std::string tPath;
     std::string tOldWorkingFolder;
 };
+
+// Writes a w by h image of one colour, making its folders; the format follows the
+// extension.
+void testWriteImage(const std::string& tPath, int w, int h, int iColor);
 
 // Writes a font sheet of w by h cells: glyph c is a solid block of the colour
 // testGlyphColor(c), except the space, which is blank; iAdvance[c] < w puts the
