@@ -138,6 +138,13 @@ std::vector<std::string> testReadBlocks(int iLeft, int iTop, int iRows, int iCol
     return tLines;
 }
 
+void testClearMapAndUnits() {
+    unitClear();
+    map.Clear();
+    map.bGrid = false;  // a clear keeps the grid setting
+    for (CTerrain& t : terrain) t.Purge();
+}
+
 int testUnitsFromPlacements(int iMax) {
     unitClear();
     int iUnits = 0;

@@ -59,6 +59,8 @@ void testWriteFontSheet(const std::string& tPath, int iCellWidth, int iCellHeigh
 int testGlyphColor(int iCode);
 // Loads a sheet of 8 by 8 cells with every advance 8 into font slot iFont.
 void testLoadBlockFont(int iFont);
+// A new map without the grid, no live units and no terrain type defined.
+void testClearMapAndUnits();
 // Turns the first iMax units placed on the map (column by column) into live units
 // of their class and faction, with the class's movement points and attack band;
 // the rest of the unit table is cleared. Returns how many it made.
