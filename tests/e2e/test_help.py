@@ -60,6 +60,39 @@ def viewer_up(shot):
     return bright(shot, TITLE_LINE) > 50 and bright(shot, PAGE) > 200
 
 
+def click_through(test, game, language, shot, keep):
+    """Clicks every link of the menu in turn: each lays out a page of its own
+    (kept as a screenshot named after it when keep is set). Returns the last shot."""
+    seen = {digest(shot, PAGE): "index"}
+    for i, link in menu_links(game, language):
+        before = digest(shot, PAGE)
+        game.click(*entry_centre(i))
+        name = "%s-%02d-%s" % (language, i, link) if keep else "page"
+        if link == "index":
+            shot = game.wait_screen(name, lambda s: digest(s, PAGE) in seen and viewer_up(s))
+            test.assertEqual(seen[digest(shot, PAGE)], "index")
+            continue
+        shot = game.wait_screen(name, lambda s: digest(s, PAGE) != before and viewer_up(s))
+        page = digest(shot, PAGE)
+        test.assertNotIn(page, seen, "%s looks like %s" % (link, seen.get(page)))
+        seen[page] = link
+    return shot
+
+
+def assert_darkened_inside_border(test, shot):
+    """The caller's picture keeps a 16-pixel border and is darkened three times
+    inside it: along the top and the left (the pointer rests at the bottom
+    right), the strip just inside is far darker than the border beside it."""
+    def mean(box):
+        pixels = [sum(c) for _, _, c in shot.pixels(box)]
+        return sum(pixels) / len(pixels)
+    for border, inside in (((16, 0, 624, 16), (16, 16, 624, 32)),
+                           ((0, 16, 16, 464), (16, 16, 32, 464))):
+        lit, dark = mean(border), mean(inside)
+        test.assertGreater(lit, 40, "the background is too dark to tell at %s" % (border,))
+        test.assertLessEqual(dark, lit / 4 + 3, "not darkened at %s" % (inside,))
+
+
 class HelpTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -71,44 +104,14 @@ class HelpTest(unittest.TestCase):
         game.move(*AWAY)
         return game.wait_screen("index", viewer_up)
 
-    def assert_darkened_inside_border(self, shot):
-        """The caller's picture keeps a 16-pixel border and is darkened three times
-        inside it: along the top and the left (the pointer rests at the bottom
-        right), the strip just inside is far darker than the border beside it."""
-        def mean(box):
-            pixels = [sum(c) for _, _, c in shot.pixels(box)]
-            return sum(pixels) / len(pixels)
-        for border, inside in (((16, 0, 624, 16), (16, 16, 624, 32)),
-                               ((0, 16, 16, 464), (16, 16, 32, 464))):
-            lit, dark = mean(border), mean(inside)
-            self.assertGreater(lit, 40, "the background is too dark to tell at %s" % (border,))
-            self.assertLessEqual(dark, lit / 4 + 3, "not darkened at %s" % (inside,))
-
-    def click_through(self, game, language, shot, keep):
-        """Clicks every link of the menu in turn; each lays out a page of its own."""
-        seen = {digest(shot, PAGE): "index"}
-        for i, link in menu_links(game, language):
-            before = digest(shot, PAGE)
-            game.click(*entry_centre(i))
-            name = "%s-%02d-%s" % (language, i, link) if keep else "page"
-            if link == "index":
-                shot = game.wait_screen(name, lambda s: digest(s, PAGE) in seen and viewer_up(s))
-                self.assertEqual(seen[digest(shot, PAGE)], "index")
-                continue
-            shot = game.wait_screen(name, lambda s: digest(s, PAGE) != before and viewer_up(s))
-            page = digest(shot, PAGE)
-            self.assertNotIn(page, seen, "%s looks like %s" % (link, seen.get(page)))
-            seen[page] = link
-        return shot
-
     def test_every_menu_link_in_every_language(self):
         for language in LANGUAGES:
             with self.subTest(language), \
                     harness.Game(CONFIG, self.display, "pages-" + language,
                                  settings={"Language": language}) as game:
                 shot = self.open_viewer(game, language)
-                self.assert_darkened_inside_border(shot)
-                self.click_through(game, language, shot, keep=True)
+                assert_darkened_inside_border(self, shot)
+                click_through(self, game, language, shot, keep=True)
                 game.key("Escape")
                 self.assertEqual(game.wait_exit(), 0, game.output)
                 self.assertIn("help: 0\n", game.stdout)

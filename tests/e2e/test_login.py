@@ -75,8 +75,9 @@ class LoginTest(unittest.TestCase):
             self.assertNotEqual(shot.pixel(344 + 24, 64 + 24 + 20), AVATAR)
             background = image_of(game.path("system/images/bg/title_01.png"))
             fourth = (320, 3 * 64 + 16, 640, 4 * 64 + 16)
-            self.assertEqual(list(shot.pixels(fourth)), list(background.pixels(fourth)),
-                             "something where a fourth row would be")
+            differ = sum(1 for (_, _, a), (_, _, b) in zip(shot.pixels(fourth),
+                                                           background.pixels(fourth)) if a != b)
+            self.assertEqual(differ, 0, "something where a fourth row would be")
             game.click(*row_centre(1))
             self.assertEqual(game.wait_exit(), 0, game.output)
             self.assertIn("user: [bob]\n", game.stdout)
