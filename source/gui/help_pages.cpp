@@ -109,6 +109,9 @@ int htmBlockFont(const std::string& tTag) {
 
 namespace {
 
+// The menu's entry types, numbered from 1 in this order.
+const char* const tEntryTypes[] = {"home", "book", "page"};
+
 // Reads one entry after its "<": the tag with its type keyword and link, the rest
 // of the tag's line and the text line after it. False when the file ends first.
 bool ReadEntry_(CTextFile& pFile, stHelpMenu& e) {
@@ -117,7 +120,9 @@ bool ReadEntry_(CTextFile& pFile, stHelpMenu& e) {
     for (c = pFile.Get(); c != EOF && c != '>'; c = pFile.Get()) {
         if (IsBlank_(c)) continue;
         tKeyword += static_cast<char>(c);
-        const int iType = tKeyword == "home" ? 1 : tKeyword == "book" ? 2 : tKeyword == "page" ? 3 : 0;
+        int iType = 0;
+        for (int t = 0; t < 3; t++)
+            if (tKeyword == tEntryTypes[t]) iType = t + 1;
         if (iType) {
             e.iType = iType;
             e.tName.assign(2 * (iType - 1), ' ');
