@@ -40,6 +40,7 @@ protected:
         for (int i = 0; i < 5; i++) WriteImage("system/images/mouse/" + std::string(tCursors[i]),
                                                i < 4 ? iCursorWidth[i] : iPointerWidth, 8, 0);
         fs::create_directories(fs::path(tmp.Path()) / "shared/maps");
+        map.bGrid = false;  // a new map keeps the grid setting
     }
     void TearDown() override {
         guiKillAll();

@@ -76,10 +76,14 @@ CInputScript& CInputScript::HoldKey(int iKey, int iFrames) {
 CInputScript& CInputScript::Tap(int iKey) { return HoldKey(iKey, 1); }
 
 CInputScript& CInputScript::Type(const std::string& tText) {
-    Then([tText] {
-        for (char c : tText) gSeamKeys.push_back(static_cast<unsigned char>(c));
-    });
-    return Wait(static_cast<int>(tText.size()));
+    std::vector<int> iKeys;
+    for (char c : tText) iKeys.push_back(static_cast<unsigned char>(c));
+    return Keys(iKeys);
+}
+
+CInputScript& CInputScript::Keys(const std::vector<int>& iKeys) {
+    Then([iKeys] { gSeamKeys.insert(gSeamKeys.end(), iKeys.begin(), iKeys.end()); });
+    return Wait(static_cast<int>(iKeys.size()));
 }
 
 CInputScript& CInputScript::Wait(int iFrames) {

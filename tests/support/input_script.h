@@ -33,6 +33,7 @@ public:
     CInputScript& HoldKey(int iKey, int iFrames);
     // Queued for the text boxes, which take one a frame.
     CInputScript& Type(const std::string& tText);
+    CInputScript& Keys(const std::vector<int>& iKeys);  // scan code << 8 | character
     CInputScript& Wait(int iFrames);
     // Runs fnCheck at the end of the next frame (after its input is applied).
     CInputScript& Then(const std::function<void()>& fnCheck);
