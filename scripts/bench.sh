@@ -9,6 +9,7 @@ ensure_packages "${BUILD_PACKAGES[@]}" libgtest-dev libfreetype-dev
 
 build="$root/build-release"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target bench_map bench_paths -j "$(nproc)" >/dev/null
+cmake --build "$build" --target bench_map bench_paths bench_battle -j "$(nproc)" >/dev/null
 "$build/tests/bench/bench_map" "$@"
 "$build/tests/bench/bench_paths" "$root/game" "$@"
+"$build/tests/bench/bench_battle" "$root/game" "$@"

@@ -1,5 +1,7 @@
 #include "data/ai_pathfinding.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <queue>
 #include <vector>
@@ -36,7 +38,7 @@ const int iStepX[4] = {-1, 0, 1, 0};
 const int iStepY[4] = {0, -1, 0, 1};
 
 struct stOpen {
-    int iCost;
+    long long iCost;  // with the estimate, which may pass the int range
     int iOrder;  // ties go to the cell found first
     int iCell;
     bool operator>(const stOpen& o) const {
@@ -63,7 +65,10 @@ int aiHeuristic(int iX1, int iY1, int iX2, int iY2) { return std::abs(iX1 - iX2)
 int aiAttackRange(int iUnit, int iX, int iY) {
     const CUnit& u = unit[iUnit];
     if (u.iNear <= 0) return 0;
-    for (int r = u.iNear; r <= u.iNear + u.iRange; r++) {
+    // No two cells of the map lie farther apart than its width and height together.
+    const long long iFar =
+        std::min<long long>(static_cast<long long>(u.iNear) + u.iRange, map.iSizeX + map.iSizeY);
+    for (int r = u.iNear; r <= iFar; r++) {
         // The 4 r cells at distance r, clockwise from the west point.
         for (int i = 0; i < 4 * r; i++) {
             const int iSide = i / r;
@@ -115,10 +120,10 @@ int aiRange(int iUnit) {
             const int iCost = unitCost(iUnit, nx, ny);
             const int iThere = iOwner[Cell_(nx, ny)];
             if (iCost < 0 || (iThere != -1 && iThere != u.iFaction)) continue;
-            const int iTotal = o.iCost + iCost;
+            const long long iTotal = o.iCost + iCost;
             int& iKnown = iBest[Cell_(nx, ny)];
             if (iTotal > u.iMoves || (iKnown != iUnreached && iKnown <= iTotal)) continue;
-            iKnown = iTotal;
+            iKnown = static_cast<int>(iTotal);
             qOpen.push({iTotal, iOrder++, Cell_(nx, ny)});
         }
     }
@@ -130,7 +135,9 @@ int aiFindPath(int iUnit, int iX, int iY, bool) {
     u.vPath.clear();
     if (!Inside_(iX, iY) || !Inside_(u.iLocX, u.iLocY)) return -1;
     const int iMin = MinCost_(iUnit);
-    const auto estimate = [&](int x, int y) { return aiHeuristic(x, y, iX, iY) * iMin; };
+    const auto estimate = [&](int x, int y) {
+        return static_cast<long long>(aiHeuristic(x, y, iX, iY)) * iMin;
+    };
     const std::vector<int> iOwner = Occupants_();
     std::vector<int> iCostSoFar(giMaxMapSize * giMaxMapSize, iUnreached);
     std::vector<int> iParent(giMaxMapSize * giMaxMapSize, -1);
@@ -160,9 +167,11 @@ int aiFindPath(int iUnit, int iX, int iY, bool) {
             const int iCost = unitCost(iUnit, nx, ny);
             const int n = Cell_(nx, ny);
             if (iCost < 0 || (iOwner[n] != -1 && iOwner[n] != u.iFaction)) continue;
-            const int g = iCostSoFar[q] + iCost;
-            if (bClosed[n] || (iCostSoFar[n] != iUnreached && iCostSoFar[n] <= g)) continue;
-            iCostSoFar[n] = g;
+            const long long g = static_cast<long long>(iCostSoFar[q]) + iCost;
+            // A path whose cost passes the int range is never taken.
+            if (g > INT_MAX || bClosed[n] || (iCostSoFar[n] != iUnreached && iCostSoFar[n] <= g))
+                continue;
+            iCostSoFar[n] = static_cast<int>(g);
             iParent[n] = q;
             qOpen.push({g + estimate(nx, ny), iOrder++, n});
         }

@@ -2,6 +2,9 @@
 
 #include <allegro.h>
 
+#include <algorithm>
+#include <climits>
+
 #include "data/ai_pathfinding.h"
 #include "data/class_data.h"
 #include "data/faction_data.h"
@@ -12,6 +15,9 @@
 namespace {
 
 constexpr int iBobFrames = 4;
+
+// Figures from extreme data values are computed wide and kept in the int range.
+int Clamp_(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
 constexpr int iBobTicks = 16;
 
 void Walk_(CUnit& u) {
@@ -74,13 +80,16 @@ int unitAt(int iX, int iY) {
     return -1;
 }
 
-int unitHit(int iUnit) { return unit[iUnit].iSPD + unit[iUnit].iLUK / 2 + 80; }
+int unitHit(int iUnit) {
+    const CUnit& u = unit[iUnit];
+    return Clamp_(static_cast<long long>(u.iSPD) + u.iLUK / 2 + 80);
+}
 
 int unitAvoid(int iUnit) {
     const CUnit& u = unit[iUnit];
     const int t = unitTerrain(iUnit);
     const int iAvo = (t >= 0 && t < giMaxTerrains) ? terrain[t].iAvo : 0;
-    return u.iAGL / 2 + u.iLUK / 2 + 10 * iAvo;
+    return Clamp_(static_cast<long long>(u.iAGL / 2) + u.iLUK / 2 + 10LL * iAvo);
 }
 
 int unitTerrain(int iUnit) { return map.Terrain(unit[iUnit].iLocX, unit[iUnit].iLocY); }
@@ -139,12 +148,13 @@ int unitAddPath(int iUnit, int iX, int iY, bool bIgnoreCost) {
     const int iCost = unitCost(iUnit, iX, iY);
     const bool bStartsAtUnit = first.iX == u.iLocX && first.iY == u.iLocY;
     const bool bAdjacent = aiHeuristic(last.iX, last.iY, iX, iY) <= 1;
-    const bool bAffordable = bIgnoreCost || last.iDistance + iCost <= u.iMoves;
+    const long long iDistance = static_cast<long long>(last.iDistance) + iCost;
+    const bool bAffordable = bIgnoreCost || iDistance <= u.iMoves;
     if (!bStartsAtUnit || !bAdjacent || !bAffordable) {
         aiFindPath(iUnit, iX, iY, false);
         return 0;
     }
-    u.vPath.push_back({iX, iY, last.iDistance + iCost});
+    u.vPath.push_back({iX, iY, Clamp_(iDistance)});
     return 0;
 }
 

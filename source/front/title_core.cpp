@@ -2,49 +2,126 @@
 
 #include <allegro.h>
 
-#include <cstdio>
-
+#include "battle/loop_header.h"
+#include "battle/mp_core.h"
+#include "data/file_map.h"
+#include "editor/editor_map.h"
+#include "gui/file_dialog.h"
+#include "gui/gui_buttons.h"
 #include "gui/gui_main.h"
+#include "gui/help_manual.h"
 #include "system/globals.h"
+#include "system/lang_parser.h"
 #include "system/sys_font.h"
+#include "system/sys_gfx.h"
 #include "system/sys_input.h"
+#include "system/sys_text-objects.h"
+
+CTitlePage title;
 
 namespace {
 
-// Sample lines in Latin-1, one byte per glyph.
-const char* const tSamples[] = {
-    "Font %d: The quick brown fox jumps over the lazy dog.",
-    "Sm\xF6rg\xE5s, \xE4ngel, \xD6land, \xC5sa",
-    "Espa\xF1ol: \xA1Hola! \xBFQu\xE9 tal? Ni\xF1o, coraz\xF3n",
-    "Nederlands: re\xFCnie, \xE9\xE9n, ge\xEFnd, \xE7" "a va",
+constexpr int iQuit = 0;
+constexpr int iPlay = 2;
+constexpr int iEditor = 4;
+constexpr int iHelp = 6;
+constexpr int iWelcome = 15;
+constexpr int iVersion = 16;
+constexpr int iCredits = 17;
+constexpr int iNoticeText = 18;
+constexpr int iWelcomePanel = 0;
+constexpr int iNoticePanel = 1;
+constexpr int iWelcomeWrap = 272;
+
+struct stMenuButton {
+    int iId;
+    int iY;
+    const char* tLabel;
 };
 
-// The large font has room for one line.
-const char* const tLargeSample = "Font 5: \xC5sa, Ni\xF1o, \xC9\xE9n";
+const stMenuButton sMenu[] = {
+    {iPlay, 328, "multi"},
+    {iEditor, 360, "editor"},
+    {iHelp, 392, "help"},
+    {iQuit, 424, "quit"},
+};
 
-void DrawSamples_() {
-    clear_to_color(mBuffer, makecol(24, 32, 48));
-    int iY = 8;
-    for (int iFont = 1; iFont <= 4; iFont++) {
-        for (const char* tSample : tSamples) {
-            char tLine[128];
-            std::snprintf(tLine, sizeof tLine, tSample, iFont);
-            txtOut(iFont, 8, iY, tLine, 624, -1);
-            iY += txtHeight(iFont, tLine, 624, -1);
-        }
-        iY += 4;
-    }
-    txtOut(5, 8, iY, tLargeSample, 0, -1);
-    txtOut(1, 8, sys_iScreenHeight - 12, "Esc: quit    " + gTxt.Get("name"), 0, -1);
+void FreeImage_(BITMAP*& m) {
+    if (m) destroy_bitmap(m);
+    m = nullptr;
 }
 
 }  // namespace
 
-int titlePage() {
-    keyReset();
-    do {
-        DrawSamples_();
-        displayAll();
-    } while (!keyCheck(KEY_ESC));
+int CTitlePage::PageSetup_() {
+    parStrings(txt, "title");
+    mBG = gfxLoad("title_01", "bg");
+    mLogo = gfxLoad("logo_01", "titles");
+    const std::string tWelcome = txt.Get("welcome");
+    const int h = txtHeight(3, tWelcome, iWelcomeWrap, -1);
+    win.New(iWelcomePanel, "window", 320, 432 - h, 288, h + 16);
+    for (const stMenuButton& b : sMenu) {
+        butNew(b.iId, 32, b.iY, "big_01", 0);
+        txtNew(b.iId, 160, b.iY + 5, txt.Get(b.tLabel), 2, 0, 1, 0);
+    }
+    txtNew(iWelcome, 328, 440 - h, tWelcome, 3, iWelcomeWrap, 0, 0);
+    txtNew(iVersion, 32, 460, txt.Get("ver") + " " + sys_tVersion, 1, 0, 0, 0);
+    txtNew(iCredits, 320, 460, txt.Get("copyright"), 1, 0, 1, 0);
     return 0;
 }
+
+int CTitlePage::PageKill_() {
+    guiKillAll();
+    FreeImage_(mBG);
+    FreeImage_(mLogo);
+    return 0;
+}
+
+int CTitlePage::Notice_(const char* tHandle) {
+    PageSetup_();
+    const std::string tText = txt.Get(tHandle);
+    const int h = txtHeight(2, tText, 432, -1);
+    win.New(iNoticePanel, "window", 96, 200, 448, h + 16);
+    txtNew(iNoticeText, 320, 208, tText, 2, 432, 1, 0);
+    return 0;
+}
+
+int CTitlePage::PlayMap_() {
+    PageKill_();
+    const std::string tName =
+        loadDialog(sys_tMPMapPath, ".map", "", "Load Map File...", 0);
+    if (tName.empty()) return PageSetup_();
+    if (loadMap(sys_tMPMapPath + tName) != 0) return Notice_("badmap");
+    map.LoadTiles("001");
+    const int iWinner = playMap();
+    // A map without units gives no battle at all: no faction took part.
+    if (iWinner == -1 && giTeams == 0) return Notice_("nounits");
+    if (iWinner != -1) mpWin(iWinner);
+    return PageSetup_();
+}
+
+int CTitlePage::Page() {
+    PageSetup_();
+    while (!butCheck(iQuit) && !keyCheck(KEY_ESC)) {
+        blit(mBG, mBuffer, 0, 0, 0, 0, mBG->w, mBG->h);
+        set_alpha_blender();
+        draw_trans_sprite(mBuffer, mLogo, 0, 16);
+        set_trans_blender(0, 0, 0, giRestingTranslucency);
+        displayAll();
+        if (butCheck(iPlay)) PlayMap_();
+        if (butCheck(iEditor)) {
+            PageKill_();
+            editMap();
+            PageSetup_();
+        }
+        if (butCheck(iHelp)) {
+            PageKill_();
+            htmManual("index");
+            PageSetup_();
+        }
+    }
+    PageKill_();
+    return 0;
+}
+
+int titlePage() { return title.Page(); }

@@ -8,6 +8,7 @@
 #include "system/sys_font.h"
 #include "system/sys_input.h"
 #include "system/sys_screen.h"
+#include "system/sys_seams.h"
 #include "system/sys_text-objects.h"
 #include "system/sys_time.h"
 
@@ -74,9 +75,9 @@ void displayAll() {
         Debug_();
         Screen_();
         Sound_();
-        show_mouse(mBuffer);
+        sys_seams.ShowMouse(mBuffer);
         screenDisplay();
-        show_mouse(nullptr);
+        sys_seams.ShowMouse(nullptr);
     } else {
         Debug_();
     }

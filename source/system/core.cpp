@@ -34,14 +34,15 @@ int coreStart() {
     txtSetBitmap(mBuffer);
     if (sys_tLanguage == "XX") {
         titleLanguageSelect();
-        if (sys_tLanguage != "XX") parStrings(gTxt, "system");
+        // Esc in the chooser ends the program: there is no language to go on in.
+        if (sys_tLanguage == "XX") return -1;
+        parStrings(gTxt, "system");
     }
     set_window_title(gTxt.Get("name").c_str());
     return 0;
 }
 
 int coreMain() {
-    coreStart();
-    titlePage();
+    if (coreStart() == 0) titlePage();
     return 0;
 }

@@ -22,6 +22,12 @@ int giTotalUnits = 0;
 CUnit unit[giMaxUnits];
 int giUnitBob[2] = {0, 0};
 
+CBattle battle;
+CMainLoop loop;
+int giTeams = 0;
+int giMTileX = 0;
+int giMTileY = 0;
+
 CImage image;
 CWindows win;
 CTxtBox field;

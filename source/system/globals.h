@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "battle/battle_data.h"
+#include "battle/loop_header.h"
 #include "data/attribute_header.h"
 #include "data/class_data.h"
 #include "data/faction_data.h"

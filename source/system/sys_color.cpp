@@ -22,20 +22,43 @@ int colorGet() {
     return 0;
 }
 
-int colorSwap(BITMAP* bImage, int iFrom, int iTo) {
-    if (iFrom < 0 || iFrom >= giChartPalettes || iTo < 0 || iTo >= giChartPalettes) return 0;
+namespace {
+
+bool Palette_(int p) { return p >= 0 && p < giChartPalettes; }
+
+// Recolours palette iFrom[i] to iTo[i] for each of the n pairs in one pass: each
+// pixel is read once and compared with every shade of every pair, so a colour
+// just written is never matched again; where several shades match, the last
+// (highest shade of the last pair) decides.
+void SwapPalettes_(BITMAP* bImage, const int* iFrom, const int* iTo, int n) {
     const int iMask = Mask_();
     for (int y = 0; y < bImage->h; y++) {
         for (int x = 0; x < bImage->w; x++) {
             const int iPixel = getpixel(bImage, x, y);
             if (iPixel == iMask) continue;
-            for (int k = 0; k < giChartShades; k++) {
-                const int iTarget = giColorChart[iTo][k];
-                if (iPixel == giColorChart[iFrom][k] && iTarget != -1)
-                    putpixel(bImage, x, y, iTarget);
+            for (int i = 0; i < n; i++) {
+                for (int k = 0; k < giChartShades; k++) {
+                    const int iTarget = giColorChart[iTo[i]][k];
+                    if (iPixel == giColorChart[iFrom[i]][k] && iTarget != -1)
+                        putpixel(bImage, x, y, iTarget);
+                }
             }
         }
     }
+}
+
+}  // namespace
+
+int colorSwap(BITMAP* bImage, int iFrom, int iTo) {
+    if (!Palette_(iFrom) || !Palette_(iTo)) return 0;
+    SwapPalettes_(bImage, &iFrom, &iTo, 1);
+    return 0;
+}
+
+int colorSwapBoth(BITMAP* bImage, int iFrom1, int iTo1, int iFrom2, int iTo2) {
+    if (!Palette_(iFrom1) || !Palette_(iTo1) || !Palette_(iFrom2) || !Palette_(iTo2)) return 0;
+    const int iFrom[] = {iFrom1, iFrom2}, iTo[] = {iTo1, iTo2};
+    SwapPalettes_(bImage, iFrom, iTo, 2);
     return 0;
 }
 

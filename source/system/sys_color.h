@@ -14,6 +14,9 @@ extern int giColorChart[giChartRows][giChartColumns];
 int colorGet();
 // Replaces each shade of palette iFrom by the same shade of palette iTo.
 int colorSwap(BITMAP* bImage, int iFrom, int iTo);
+// Both swaps at once, decided on the colours before either: a pixel that the
+// first pair recolours is not recoloured again by the second.
+int colorSwapBoth(BITMAP* bImage, int iFrom1, int iTo1, int iFrom2, int iTo2);
 // Darkens every pixel that is not the mask colour by 64 per channel.
 int colorGray(BITMAP* bImage);
 int colorReplace(BITMAP* bImage, int iColor, int iReplace);

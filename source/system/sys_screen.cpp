@@ -21,7 +21,7 @@ void FadeStep_(BITMAP* mPicture, int iColor, int iLevel) {
 BITMAP* FadeStart_(int& iSpeed) {
     BITMAP* mPicture = create_bitmap(mBuffer->w, mBuffer->h);
     blit(mBuffer, mPicture, 0, 0, 0, 0, mBuffer->w, mBuffer->h);
-    show_mouse(nullptr);
+    sys_seams.ShowMouse(nullptr);
     if (iSpeed <= 0) iSpeed = iDefaultFadeSpeed;
     return mPicture;
 }

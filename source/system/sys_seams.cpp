@@ -17,6 +17,8 @@ void Present_(BITMAP* mFrom) { blit(mFrom, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_
 
 void FillScreen_(int iColor) { clear_to_color(screen, iColor); }
 
+void ShowMouse_(BITMAP* mOn) { show_mouse(mOn); }
+
 void Pause_() { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
 
 void MidiPlay_(MIDI* vPiece, int iStart, int iEnd) { play_looped_midi(vPiece, iStart, iEnd); }
@@ -29,5 +31,5 @@ int ReadKey_() { return readkey(); }
 
 }  // namespace
 
-stSeams sys_seams = {SetGfxMode_, Retrace_, Present_, FillScreen_, Pause_, MidiPlay_, MidiStop_,
-                     KeyWaiting_, ReadKey_};
+stSeams sys_seams = {SetGfxMode_, Retrace_,  Present_,  FillScreen_, ShowMouse_,
+                     Pause_,      MidiPlay_, MidiStop_, KeyWaiting_, ReadKey_};

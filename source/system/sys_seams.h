@@ -1,5 +1,6 @@
 // The few library calls that need a running system driver (display modes, retrace,
-// presenting, MIDI playback, the key queue, sleeping between ticks). Tests replace them to run headless.
+// presenting, the cursor, MIDI playback, the key queue, sleeping between ticks). Tests
+// replace them to run headless.
 #pragma once
 
 struct BITMAP;
@@ -10,6 +11,7 @@ struct stSeams {
     void (*Retrace)();                              // wait for the vertical retrace
     void (*Present)(BITMAP* mFrom);                 // copy a screen-sized bitmap to the screen
     void (*FillScreen)(int iColor);                 // fill the visible screen with a colour
+    void (*ShowMouse)(BITMAP* mOn);                 // draw the cursor on mOn; nullptr takes it off
     void (*Pause)();                                // sleep a moment while waiting for a tick
     void (*MidiPlay)(MIDI* vPiece, int iStart, int iEnd);  // looped playback
     void (*MidiStop)();

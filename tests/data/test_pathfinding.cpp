@@ -37,6 +37,27 @@ void Place(int i, int f, int x, int y, int iMoves, int iNear = 1, int iRange = 0
     u.iRange = iRange;
 }
 
+// The unit's path must start on its own cell at distance 0 and step to orthogonally
+// adjacent cells inside the map that it may enter, each adding that cell's cost.
+void ExpectAChainFromTheUnit(int iUnit) {
+    const CUnit& u = unit[iUnit];
+    const std::vector<sPath>& v = u.vPath;
+    ASSERT_FALSE(v.empty());
+    EXPECT_EQ(v[0].iX, u.iLocX);
+    EXPECT_EQ(v[0].iY, u.iLocY);
+    EXPECT_EQ(v[0].iDistance, 0);
+    for (std::size_t i = 1; i < v.size(); i++) {
+        const sPath& p = v[i];
+        ASSERT_EQ(aiHeuristic(v[i - 1].iX, v[i - 1].iY, p.iX, p.iY), 1) << "step " << i;
+        ASSERT_TRUE(p.iX >= 0 && p.iY >= 0 && p.iX < map.iSizeX && p.iY < map.iSizeY) << "step " << i;
+        const int iCost = unitCost(iUnit, p.iX, p.iY);
+        const int iThere = unitAt(p.iX, p.iY);
+        ASSERT_GE(iCost, 0) << "step " << i;
+        ASSERT_TRUE(iThere == -1 || iThere == u.iFaction) << "step " << i;
+        ASSERT_EQ(p.iDistance, v[i - 1].iDistance + iCost) << "step " << i;
+    }
+}
+
 class PathTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -159,17 +180,39 @@ TEST_F(PathTest, CheapestPaths) {
     map.iTerrain[0][5][5] = 1;
     EXPECT_EQ(aiFindPath(0, 5, 5, false), -1);
 
-    Place(0, 1, 19, 14, 0);  // never beyond the east or south edge
-    ASSERT_EQ(aiFindPath(0, 19, 10, false), 0);
-    for (const sPath& p : unit[0].vPath) EXPECT_LT(p.iX, 20);
+}
+
+TEST_F(PathTest, PathsStayInsideTheMapWhereOutsideWouldBeCheaper) {
+    // Along the map's last column (and last row) a wall of cost-3 forest two cells
+    // thick: the way round inside the map costs 8; the grid beyond the map's size
+    // holds ground of cost 1 that would make it 6.
+    struct stCase {
+        const char* tName;
+        int sx, sy, tx, ty;
+        std::vector<std::pair<int, int>> sForest;
+    };
+    const stCase sCases[] = {
+        {"east edge", 19, 2, 19, 6, {{19, 3}, {19, 4}, {19, 5}, {18, 3}, {18, 4}, {18, 5}}},
+        {"south edge", 2, 14, 6, 14, {{3, 14}, {4, 14}, {5, 14}, {3, 13}, {4, 13}, {5, 13}}},
+    };
+    for (const stCase& c : sCases) {
+        map.Clear();
+        for (auto [x, y] : c.sForest) map.iTerrain[0][x][y] = 2;
+        Place(0, 1, c.sx, c.sy, 0);
+        ASSERT_EQ(aiFindPath(0, c.tx, c.ty, false), 0) << c.tName;
+        ExpectAChainFromTheUnit(0);
+        EXPECT_EQ(unit[0].vPath.back().iDistance, 8) << c.tName;
+    }
 }
 
 // Cheapest cost of reaching each cell by plain relaxation, -1 where unreachable.
-std::vector<int> Reference(int iUnit) {
+// The reach never leaves a cell the unit cannot enter; a path search never tests
+// the unit's own cell (bLeaveAnyStart).
+std::vector<int> Reference(int iUnit, bool bLeaveAnyStart) {
     const CUnit& u = unit[iUnit];
     std::vector<int> iCost(20 * 15, -1);
     iCost[u.iLocX * 15 + u.iLocY] = 0;
-    if (unitCost(iUnit, u.iLocX, u.iLocY) < 0) return iCost;
+    if (!bLeaveAnyStart && unitCost(iUnit, u.iLocX, u.iLocY) < 0) return iCost;
     for (bool bChanged = true; bChanged;) {
         bChanged = false;
         for (int x = 0; x < 20; x++)
@@ -194,26 +237,72 @@ std::vector<int> Reference(int iUnit) {
     return iCost;
 }
 
+// The reach codes that follow from the cheapest costs: a move ends on a reachable
+// cell that no other unit holds (2 where one does), and the unit attacks its band
+// around its own cell and, with run-and-gun, around every cell a move may end on.
+std::vector<int> ReferenceCodes(int iUnit, const std::vector<int>& iCost) {
+    const CUnit& u = unit[iUnit];
+    auto reached = [&](int x, int y) {
+        const int c = iCost[x * 15 + y];
+        return c >= 0 && c <= u.iMoves;
+    };
+    auto start = [&](int x, int y) { return x == u.iLocX && y == u.iLocY; };
+    auto stop = [&](int x, int y) { return reached(x, y) && (start(x, y) || unitAt(x, y) == -1); };
+    std::vector<std::pair<int, int>> sFrom;  // the cells the unit may attack from
+    for (int x = 0; x < 20; x++)
+        for (int y = 0; y < 15; y++)
+            if (u.iNear > 0 && (start(x, y) || (!rank[u.iClass].bNoRunAndGun && stop(x, y))))
+                sFrom.push_back({x, y});
+    std::vector<int> iCode(20 * 15, 0);
+    for (int x = 0; x < 20; x++)
+        for (int y = 0; y < 15; y++) {
+            bool bAttack = false;
+            for (auto [qx, qy] : sFrom) {
+                const int d = aiHeuristic(qx, qy, x, y);
+                if (d >= u.iNear && d <= u.iNear + u.iRange) bAttack = true;
+            }
+            if (reached(x, y)) iCode[x * 15 + y] = stop(x, y) ? (bAttack ? 4 : 1) : 2;
+            else iCode[x * 15 + y] = bAttack ? 3 : 0;
+        }
+    return iCode;
+}
+
 TEST_F(PathTest, AgreesWithAPlainSearchOnRandomMaps) {
+    // Ground of cost 1, forest 3, rock impassable and, on every other map, road of
+    // cost 0 (else 2); units of both factions, attack bands 0 to 3, with and without
+    // run-and-gun.
     std::mt19937 rng(7);
     for (int iMap = 0; iMap < 200; iMap++) {
+        terrain[4].iCost[0] = iMap % 2 == 0 ? 0 : 2;
         for (int x = 0; x < 20; x++)
-            for (int y = 0; y < 15; y++) map.iTerrain[0][x][y] = 1 + rng() % 3;
+            for (int y = 0; y < 15; y++) map.iTerrain[0][x][y] = 1 + rng() % 4;
         unitClear();
         const int sx = rng() % 20, sy = rng() % 15;
-        Place(0, 1, sx, sy, 1 + rng() % 8, 0);
+        const int iNear = rng() % 3;
+        Place(0, 1, sx, sy, rng() % 9, iNear, iNear == 0 ? 0 : rng() % 2);
+        rank[1].bNoRunAndGun = rng() % 3 == 0;
         for (int i = 1; i < 6; i++) Place(i, 1 + rng() % 2, rng() % 20, rng() % 15, 0, 0);
-        if (unitAt(sx, sy) != 1) continue;
-        const std::vector<int> iCost = Reference(0);
+        const std::vector<int> iCode = ReferenceCodes(0, Reference(0, false));
+        const std::vector<int> iCost = Reference(0, true);
         aiRange(0);
+        for (int x = 0; x < 20; x++)
+            for (int y = 0; y < 15; y++)
+                ASSERT_EQ(map.iRange[x][y], iCode[x * 15 + y]) << "map " << iMap << " cell " << x << "," << y;
         for (int x = 0; x < 20; x++)
             for (int y = 0; y < 15; y++) {
                 const int c = iCost[x * 15 + y];
-                const bool bReach = c >= 0 && c <= unit[0].iMoves;
-                ASSERT_EQ(map.iRange[x][y] != 0, bReach) << "map " << iMap << " cell " << x << "," << y;
-                if (c < 0) continue;
+                SCOPED_TRACE("map " + std::to_string(iMap) + " cell " + std::to_string(x) + "," +
+                             std::to_string(y));
+                if (c < 0) {
+                    ASSERT_EQ(aiFindPath(0, x, y, false), -1);
+                    ASSERT_TRUE(unit[0].vPath.empty());
+                    continue;
+                }
                 ASSERT_EQ(aiFindPath(0, x, y, false), 0);
-                ASSERT_EQ(unit[0].vPath.back().iDistance, c) << "map " << iMap;
+                ASSERT_NO_FATAL_FAILURE(ExpectAChainFromTheUnit(0));
+                ASSERT_EQ(unit[0].vPath.back().iX, x);
+                ASSERT_EQ(unit[0].vPath.back().iY, y);
+                ASSERT_EQ(unit[0].vPath.back().iDistance, c);
             }
     }
 }
@@ -241,6 +330,14 @@ TEST_F(PathTest, EditingThePlannedPath) {
     unitAddPath(0, 6, 4, false);  // 4 + 1 > 4 moves: rebuilt by a cheapest path
     EXPECT_EQ(unit[0].vPath.back().iDistance, 5);
     EXPECT_EQ(unit[0].vPath.front().iX, 3);
+
+    // A path left from another cell is rebuilt, even where it could be extended.
+    unit[0].iMoves = 20;
+    unit[0].vPath = {{7, 7, 0}, {8, 7, 1}};
+    unitAddPath(0, 9, 7, false);
+    ExpectAChainFromTheUnit(0);
+    EXPECT_EQ(unit[0].vPath.back().iX, 9);
+    EXPECT_EQ(unit[0].vPath.back().iDistance, 9);
 }
 
 TEST_F(PathTest, AttackTest) {

@@ -1,11 +1,14 @@
 // Live units: the sprite clock, hit-point bars and death, walking, the combat
-// figures, the turn hooks, and the map drawing of terrain pieces and overlays.
+// figures and the turn hooks.
 #include <allegro.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "data/ai_pathfinding.h"
 #include "support/fixtures.h"
 #include "system/globals.h"
+#include "system/sys_color.h"
 
 namespace {
 
@@ -13,10 +16,7 @@ class UnitTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testResetGlobals();
-        unitClear();
-        map.Clear();
-        map.bGrid = false;  // a clear keeps the grid setting of earlier tests
-        for (CTerrain& t : terrain) t.Purge();
+        testClearMapAndUnits();
         terrain[1].iCost[0] = 1;
         giTerrainSlotsUsed = 0;
         giTerrainPres[0] = 1;
@@ -115,13 +115,18 @@ TEST_F(UnitTest, FiguresAndQueries) {
 }
 
 TEST_F(UnitTest, TurnHooks) {
+    testLoadBlockFont(4);  // the messages' font
     terrain[1].iHeal = 10;
     CUnit& a = Make(0);
     a.iMaxHP = 25;
     a.iHP = 20;
+    a.iX = 96;  // its message is centred at x 112 with its top at y 184
+    a.iY = 200;
     CUnit& b = Make(1);
     b.iMaxHP = 10;
     b.iHP = 10;
+    b.iX = 296;
+    b.iY = 400;
     CUnit& dying = Make(2);
     dying.iMaxHP = 10;
     dying.iHP = 0;  // killed, its bar still running down
@@ -130,111 +135,63 @@ TEST_F(UnitTest, TurnHooks) {
     other.iFaction = 2;
     other.iMaxHP = 30;
     other.iHP = 10;
+    // The messages on the screen, one string per 8-pixel row.
+    auto shown = [] {
+        clear_to_color(mBuffer, 0);
+        msg.Display(0, 0);
+        msg.ClearAll();
+        return testReadBlocks(0, 0, 60, 80);
+    };
+    std::vector<std::string> tExpected(60);
     factionStart(1);
-    EXPECT_EQ(a.iHP, 22);
+    EXPECT_EQ(a.iHP, 22);  // 2.5 truncated
     EXPECT_EQ(b.iHP, 10);
     EXPECT_EQ(dying.iHP, 0);
     EXPECT_EQ(other.iHP, 10);
-    EXPECT_EQ(msg.New(0, 0, "x"), 0);  // one message ("+2") was made before this one
+    tExpected[23] = std::string(13, ' ') + "+2";
+    EXPECT_EQ(shown(), tExpected);
+
     terrain[1].iHeal = 50;
     b.iHP = 9;
     factionStart(1);
+    EXPECT_EQ(a.iHP, 25);  // 12 limited to the 3 missing
     EXPECT_EQ(b.iHP, 10);
+    tExpected[23] = std::string(13, ' ') + "+3";
+    tExpected[48] = std::string(38, ' ') + "+1";
+    EXPECT_EQ(shown(), tExpected);
 
-    a.iMOV = 5;
-    a.iMoves = 0;
-    other.iMoves = 0;
-    factionReset(1);
-    EXPECT_EQ(a.iMoves, 5);
-    EXPECT_EQ(other.iMoves, 0);
+    terrain[1].iHeal = -20;  // harmful ground takes nothing and shows nothing
+    a.iHP = 20;
+    factionStart(1);
+    EXPECT_EQ(a.iHP, 20);
+    EXPECT_EQ(shown(), std::vector<std::string>(60));
 }
 
-// A tile set whose piece p of terrain row b is a solid block of colour (b, p, 7).
-void MakeTiles() {
-    map.mTiles = create_bitmap(640, 48 * 4);
-    clear_to_color(map.mTiles, makecol(255, 0, 255));
-    for (int b = 1; b < 4; b++)
-        for (int c = 1; c < 20; c++)
-            rectfill(map.mTiles, 32 * c, 48 * b + 16, 32 * c + 31, 48 * b + 47, makecol(b, c - 1, 7));
-}
-
-TEST_F(UnitTest, AutotilePiecesFollowTheNeighbours) {
-    // Terrain 1 plain ground (off), 2 water (on), 3 forest (diagonal); water is
-    // listed first, so it is drawn last.
-    terrain[2].iSmooth = giSmoothOn;
-    terrain[3].iSmooth = giSmoothDiagonal;
-    giTerrainSlotsUsed = 2;
-    giTerrainPres[0] = 2;
-    giTerrainPres[1] = 3;
-    giTerrainPres[2] = 1;
-    MakeTiles();
-    struct stCase {
-        const char* tName;
-        std::vector<std::pair<int, int>> sWater;  // cells of water around (5, 5)
-        int iPiece;                               // the last water piece on (5, 5)
-    };
-    const stCase sCases[] = {
-        {"west only", {{4, 5}}, 6},
-        {"north and west", {{4, 5}, {5, 4}}, 2},
-        {"all four", {{4, 5}, {5, 4}, {6, 5}, {5, 6}}, 1},
-        {"north-east corner", {{6, 4}}, 15},
-        {"three sides but east", {{4, 5}, {5, 4}, {5, 6}}, 10},
-        {"south and east with a lone north-west", {{6, 5}, {5, 6}, {4, 4}}, 14},
-    };
-    for (const stCase& c : sCases) {
-        for (int x = 0; x < 20; x++)
-            for (int y = 0; y < 15; y++) map.iTerrain[0][x][y] = 1;
-        for (auto [x, y] : c.sWater) map.iTerrain[0][x][y] = 2;
-        clear_to_color(mBuffer, 0);
-        map.Display(0, 0, 0, 0, false, 0);
-        const int iPixel = getpixel(mBuffer, 5 * 32 + 16, 5 * 32 + 16);
-        EXPECT_EQ(getr(iPixel), 2) << c.tName;
-        EXPECT_EQ(getg(iPixel), c.iPiece) << c.tName;
+TEST_F(UnitTest, TheEndOfATurnRestoresColoursAndMovementPoints) {
+    int iChart[giChartRows][giChartColumns];
+    std::copy(&giColorChart[0][0], &giColorChart[0][0] + giChartRows * giChartColumns, &iChart[0][0]);
+    giColorChart[0][0] = makecol(10, 0, 0);
+    giColorChart[3][0] = makecol(30, 0, 0);
+    faction[1].iColor = 3;
+    rank[1].mUnit = create_bitmap(8, 4);
+    clear_to_color(rank[1].mUnit, giColorChart[0][0]);
+    CUnit& a = Make(0);
+    CUnit& other = Make(1);
+    other.iFaction = 2;
+    for (CUnit* u : {&a, &other}) {
+        u->mImage = create_bitmap(8, 4);
+        clear_to_color(u->mImage, makecol(1, 1, 1));  // greyed after acting
+        u->iMOV = 5;
     }
-    // A 2 by 2 forest fills its inner corners: bottom-right 4, bottom-left 3, top-right 2, top-left 1.
-    for (int x = 0; x < 20; x++)
-        for (int y = 0; y < 15; y++) map.iTerrain[0][x][y] = 1;
-    for (int x = 8; x <= 9; x++)
-        for (int y = 8; y <= 9; y++) map.iTerrain[0][x][y] = 3;
-    map.Display(0, 0, 0, 0, false, 0);
-    EXPECT_EQ(getg(getpixel(mBuffer, 9 * 32 + 16, 9 * 32 + 16)), 4);
-    EXPECT_EQ(getg(getpixel(mBuffer, 8 * 32 + 16, 9 * 32 + 16)), 3);
-    EXPECT_EQ(getg(getpixel(mBuffer, 9 * 32 + 16, 8 * 32 + 16)), 2);
-    EXPECT_EQ(getg(getpixel(mBuffer, 8 * 32 + 16, 8 * 32 + 16)), 1);
-    // The map's border shows no edges towards the outside: a water column at x 0.
-    for (int y = 0; y < 15; y++) map.iTerrain[0][0][y] = 2;
-    map.Display(0, 0, 0, 0, false, 0);
-    EXPECT_EQ(getg(getpixel(mBuffer, 16, 16)), 0);
-}
-
-TEST_F(UnitTest, OverlayPulseGridFlagsAndPlacement) {
-    MakeTiles();
-    map.iGlowValue = 0;
-    map.iGlowAt = 0;
-    map.iRange[1][1] = giReachAttack;
-    clear_to_color(mBuffer, 0);
-    map.Display(0, 0, 0, 0, false, 0);
-    // Half-translucent pure red over the ground piece (1, 0, 7).
-    EXPECT_NEAR(getr(getpixel(mBuffer, 40, 40)), 128, 2);
-    EXPECT_EQ(getpixel(mBuffer, 32, 32), makecol(1, 0, 7));  // the overlay leaves a 1 px rim
-    for (int i = 1; i < 64; i++) map.Display(0, 0, 0, 0, false, 0);
-    EXPECT_EQ(map.iGlowValue, 128);
-    for (int i = 0; i < 64; i++) map.Display(0, 0, 0, 0, false, 0);
-    EXPECT_EQ(map.iGlowValue, 0);
-
-    map.ClearRange();
-    faction[2].mBanner = create_bitmap(96, 96);
-    clear_to_color(faction[2].mBanner, makecol(9, 9, 9));
-    map.iFlag[5][5] = 2;
-    map.iFlag[6][6] = 40;  // a faction outside the table draws nothing
-    map.Display(0, 0, 0, 0, false, 0);
-    EXPECT_EQ(getpixel(mBuffer, 128, 112), makecol(9, 9, 9));
-    EXPECT_NE(getpixel(mBuffer, 127, 111), makecol(9, 9, 9));
-    map.iGeneric[2][2] = 200;  // a class without a sheet draws nothing
-    map.Display(-1, -1, 0, 0, false, 0);  // a window reaching beyond the grid
-    map.bGrid = true;
-    map.Display(0, 0, 0, 0, false, 0);
-    EXPECT_LT(getg(getpixel(mBuffer, 100, 64)), 2);
+    factionReset(1);
+    EXPECT_EQ(getpixel(a.mImage, 0, 0), makecol(30, 0, 0));  // the class sheet in its colours
+    EXPECT_EQ(getpixel(a.mImage, 7, 3), makecol(30, 0, 0));
+    EXPECT_EQ(a.iMoves, 5);
+    EXPECT_EQ(getpixel(other.mImage, 0, 0), makecol(1, 1, 1));
+    EXPECT_EQ(other.iMoves, 0);
+    destroy_bitmap(rank[1].mUnit);
+    rank[1].mUnit = nullptr;
+    std::copy(&iChart[0][0], &iChart[0][0] + giChartRows * giChartColumns, &giColorChart[0][0]);
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
-"""Start-up of the game: the title window, and the fatal stops on a missing file
-or display.
+"""Start-up of the game: the fatal stops on a missing file or display.
 
 Run: python3 test_startup.py --game BINARY --source GAME_FOLDER --results FOLDER
 """
@@ -13,7 +12,6 @@ import harness  # noqa: E402
 
 CONFIG = None
 
-TITLE_BACKGROUND = (24, 32, 48)
 EXIT_MISSING_FILE = 255  # exit(-1)
 EXIT_NO_LIBRARY = 101
 
@@ -27,25 +25,6 @@ class StartupTest(unittest.TestCase):
     def setUpClass(cls):
         cls.display = harness.Display()
         cls.addClassCleanup(cls.display.close)
-
-    def test_title_page_shows_until_escape(self):
-        with harness.Game(CONFIG, self.display, "title") as game:
-            title = game.texts()["name"]
-            window = game.start(title=title)
-            self.assertEqual(game.display.xdotool("getwindowname", window).decode("latin-1"),
-                             title + "\n")
-            self.assertEqual(game.size(), (640, 480))
-
-            shot = game.wait_screen(
-                "title", lambda s: s.colours().most_common(1)[0][0] == TITLE_BACKGROUND)
-            # The first lines are in the 8-pixel font, which never wraps there,
-            # and the last line is the Esc hint.
-            self.assertGreater(shot.count_not(TITLE_BACKGROUND, (8, 8, 440, 40)), 200)
-            self.assertGreater(shot.count_not(TITLE_BACKGROUND, (8, 468, 640, 476)), 50)
-
-            self.assertTrue(game.running, "the title page closed by itself")
-            game.key("Escape")
-            self.assertEqual(game.wait_exit(5), 0, game.output)
 
     def test_missing_file_stops_with_its_name(self):
         fonts = sorted(harness.FONT_SHEETS)

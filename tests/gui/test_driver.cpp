@@ -6,14 +6,18 @@
 
 #include "gui/gui_buttons.h"
 #include "gui/gui_main.h"
+#include "gui/gui_text-box.h"
 #include "support/fixtures.h"
 #include "system/globals.h"
 #include "system/setup.h"
 #include "system/sys_input.h"
+#include "system/sys_seams.h"
 #include "system/sys_text-objects.h"
 #include "system/sys_time.h"
 
 namespace {
+
+BITMAP* mPresented = nullptr;  // a copy of the last frame handed to the screen
 
 class DriverTest : public ::testing::Test {
 protected:
@@ -27,6 +31,7 @@ protected:
     }
     void TearDown() override {
         guiKillAll();
+        testUseFakeSeams();
         testResetGlobals();
     }
     // Holds a key down for two calls and lets it go for two, so that a drawn
@@ -44,6 +49,8 @@ protected:
 TEST_F(DriverTest, EveryCallPresentsUnlessFramesAreSkipped) {
     for (int i = 0; i < 4; i++) displayAll();
     EXPECT_EQ(gSeamCalls.iPresent, 4);
+    EXPECT_EQ(gSeamCalls.iPresentWithCursor, 4);  // shown for the screen, then taken off
+    EXPECT_EQ(gSeamCalls.mCursorOn, nullptr);
     key[KEY_F7] = 1;
     displayAll();
     key[KEY_F7] = 0;
@@ -77,6 +84,58 @@ TEST_F(DriverTest, SkippedFramesSampleNothing) {
     EXPECT_FALSE(keyCheck(KEY_A));
     displayAll();
     EXPECT_TRUE(keyCheck(KEY_A));
+}
+
+TEST_F(DriverTest, ReleasesAreSeenByTheCallThatSamplesThem) {
+    key[KEY_F4] = key[KEY_A] = 1;
+    displayAll();
+    key[KEY_F4] = key[KEY_A] = 0;
+    displayAll();
+    EXPECT_FALSE(sys_bSoundOn);  // the hot key acts in the same call
+    EXPECT_FALSE(keyCheck(KEY_F4));
+    EXPECT_TRUE(keyCheck(KEY_A));  // and the screen sees its key right after it
+}
+
+TEST_F(DriverTest, ThePresentedFrameStacksTheElementsInOrder) {
+    // Every element is 40 pixels wide and starts 20 pixels right of the one it must
+    // cover, so each overlap shows which of two neighbours in the order came last.
+    CTempFolder tmp;
+    testLoadBlockFont(1);
+    const int iLayer[4] = {makecol(200, 0, 0), makecol(0, 200, 0), makecol(0, 0, 200),
+                           makecol(200, 200, 0)};
+    for (int l = 0; l < 4; l++)
+        testWriteImage("system/images/elements/l" + std::to_string(l) + ".bmp", 40, 370, iLayer[l]);
+    const int iButton = makecol(0, 200, 200);
+    for (const char* tState : {"_u", "_d", "_h"})
+        testWriteImage(std::string("system/images/buttons/b") + tState + ".bmp", 40, 40, iButton);
+    image.New(1, "l3", "elements", 0, 100, 3);
+    win.New(1, "window", 20, 100, 40, 40);
+    image.New(2, "l2", "elements", 40, 100, 2);
+    std::string tBoxText = "AAAAA";
+    field.New(1, 1, tBoxText, 60, 100, 40, 8, -1);
+    butNew(1, 80, 100, "b", 0);
+    image.New(3, "l1", "elements", 100, 100, 1);
+    txtNew(1, 120, 100, "TTTTT", 1, 0, 0, 0);
+    image.New(4, "l0", "elements", 140, 100, 0);
+    sys_bDebugMode = true;  // the debug bar crosses the layer-0 image at y 457 to 472
+
+    mPresented = create_bitmap(mBuffer->w, mBuffer->h);
+    sys_seams.Present = [](BITMAP* m) { blit(m, mPresented, 0, 0, 0, 0, m->w, m->h); };
+    clear_to_color(mBuffer, 0);
+    clear_to_color(mPresented, 0);
+    displayAll();
+    auto at = [](int x, int y) { return getpixel(mPresented, x, y); };
+    EXPECT_LT(getr(at(30, 104)), 200);              // the window darkens layer 3
+    EXPECT_GT(getr(at(30, 104)), 0);
+    EXPECT_EQ(at(50, 104), iLayer[2]);              // layer 2 over the window
+    EXPECT_EQ(at(70, 104), testGlyphColor('A'));    // the text box over layer 2
+    EXPECT_EQ(at(90, 104), iButton);                // the button over the text box
+    EXPECT_EQ(at(110, 104), iLayer[1]);             // layer 1 over the button
+    EXPECT_EQ(at(130, 104), testGlyphColor('T'));   // the text object over layer 1
+    EXPECT_EQ(at(150, 104), iLayer[0]);             // layer 0 over the text object
+    EXPECT_NEAR(getr(at(160, 465)), 100, 2);        // the debug bar over layer 0
+    destroy_bitmap(mPresented);
+    mPresented = nullptr;
 }
 
 TEST_F(DriverTest, HotKeysAreConsumedInside) {
@@ -164,6 +223,7 @@ TEST_F(DriverTest, TheLoadingOverlayIsPresentedAtOnce) {
     iWait = 0;
     guiLoading();
     EXPECT_EQ(gSeamCalls.iPresent, 1);
+    EXPECT_EQ(gSeamCalls.iPresentWithCursor, 0);
     EXPECT_NEAR(getr(getpixel(mBuffer, 10, 10)), 100, 2);
     EXPECT_EQ(testReadBlocks(448, 432, 1, 3), std::vector<std::string>{"ld"});
     gTxt.Clear();

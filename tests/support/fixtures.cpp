@@ -25,7 +25,11 @@ void testUseFakeSeams() {
         return gSeamModeResult[iCard];
     };
     sys_seams.Retrace = [] { gSeamCalls.iRetrace++; };
-    sys_seams.Present = [](BITMAP*) { gSeamCalls.iPresent++; };
+    sys_seams.Present = [](BITMAP* mFrom) {
+        gSeamCalls.iPresent++;
+        if (mFrom == gSeamCalls.mCursorOn) gSeamCalls.iPresentWithCursor++;
+    };
+    sys_seams.ShowMouse = [](BITMAP* mOn) { gSeamCalls.mCursorOn = mOn; };
     sys_seams.FillScreen = [](int iColor) {
         gSeamCalls.iFill++;
         gSeamCalls.iFillColor = iColor;
@@ -86,6 +90,14 @@ void CTempFolder::Write(const std::string& tFile, const std::string& tContent) c
     std::ofstream(p, std::ios::binary) << tContent;
 }
 
+void testWriteImage(const std::string& tPath, int w, int h, int iColor) {
+    if (fs::path(tPath).has_parent_path()) fs::create_directories(fs::path(tPath).parent_path());
+    BITMAP* m = create_bitmap(w, h);
+    clear_to_color(m, iColor);
+    save_bitmap(tPath.c_str(), m, nullptr);
+    destroy_bitmap(m);
+}
+
 int testGlyphColor(int iCode) { return makecol(iCode, 64, 0); }
 
 void testWriteFontSheet(const std::string& tPath, int w, int h, const std::vector<int>& iAdvance) {
@@ -124,6 +136,13 @@ std::vector<std::string> testReadBlocks(int iLeft, int iTop, int iRows, int iCol
         tLines.push_back(tLine);
     }
     return tLines;
+}
+
+void testClearMapAndUnits() {
+    unitClear();
+    map.Clear();
+    map.bGrid = false;  // a clear keeps the grid setting
+    for (CTerrain& t : terrain) t.Purge();
 }
 
 int testUnitsFromPlacements(int iMax) {

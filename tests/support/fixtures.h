@@ -17,6 +17,8 @@ struct stSeamCalls {
     int iFillColor = 0;
     int iMidiPlay = 0;
     int iMidiStop = 0;
+    BITMAP* mCursorOn = nullptr;  // where the cursor is shown now
+    int iPresentWithCursor = 0;   // frames presented with the cursor drawn on them
 };
 extern stSeamCalls gSeamCalls;
 // Keys waiting in the fake key queue (scan code << 8 | character), and the
@@ -45,6 +47,10 @@ private:
     std::string tOldWorkingFolder;
 };
 
+// Writes a w by h image of one colour, making its folders; the format follows the
+// extension.
+void testWriteImage(const std::string& tPath, int w, int h, int iColor);
+
 // Writes a font sheet of w by h cells: glyph c is a solid block of the colour
 // testGlyphColor(c), except the space, which is blank; iAdvance[c] < w puts the
 // blue advance marker (a value >= w leaves the marker out).
@@ -53,6 +59,8 @@ void testWriteFontSheet(const std::string& tPath, int iCellWidth, int iCellHeigh
 int testGlyphColor(int iCode);
 // Loads a sheet of 8 by 8 cells with every advance 8 into font slot iFont.
 void testLoadBlockFont(int iFont);
+// A new map without the grid, no live units and no terrain type defined.
+void testClearMapAndUnits();
 // Turns the first iMax units placed on the map (column by column) into live units
 // of their class and faction, with the class's movement points and attack band;
 // the rest of the unit table is cleared. Returns how many it made.

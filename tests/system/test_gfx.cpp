@@ -9,14 +9,6 @@
 
 namespace {
 
-// Writes a w by h image filled with one colour; the format follows the extension.
-void WriteImage(const std::string& tPath, int w, int h, int iColor) {
-    BITMAP* m = create_bitmap(w, h);
-    clear_to_color(m, iColor);
-    save_bitmap(tPath.c_str(), m, nullptr);
-    destroy_bitmap(m);
-}
-
 // The width of what gfxLoad returns (the tests tell files apart by their size).
 int LoadedWidth(const std::string& tFile, const std::string& tLocation) {
     BITMAP* m = gfxLoad(tFile, tLocation);
@@ -28,10 +20,7 @@ int LoadedWidth(const std::string& tFile, const std::string& tLocation) {
 class GfxTest : public ::testing::Test {
 protected:
     void SetUp() override { testResetGlobals(); }
-    void Write(const std::string& tPath, int w) {
-        tmp.Write(tPath, "");
-        WriteImage(tPath, w, 4, makecol(10, 20, 30));
-    }
+    void Write(const std::string& tPath, int w) { testWriteImage(tPath, w, 4, makecol(10, 20, 30)); }
     CTempFolder tmp;
 };
 
@@ -131,6 +120,30 @@ TEST_F(GfxTest, SwapRecoloursShadesAndLeavesTheRestAlone) {
         colorSwap(m, 2, iTo);
         EXPECT_EQ(getpixel(m, 0, 0), giColorChart[2][2]) << iTo;
     }
+    destroy_bitmap(m);
+}
+
+TEST_F(GfxTest, SwapComparesTheColourReadBeforeAnyWrite) {
+    for (auto& iRow : giColorChart)
+        for (int& iShade : iRow) iShade = makecol(1, 1, 1);
+    const int a = makecol(10, 0, 0), b = makecol(20, 0, 0), c = makecol(30, 0, 0);
+    const int x = makecol(0, 10, 0), y = makecol(0, 20, 0);
+    giColorChart[0][0] = a;  // a becomes b, and b is itself a later source shade
+    giColorChart[2][0] = b;
+    giColorChart[0][1] = b;
+    giColorChart[2][1] = x;
+    giColorChart[0][2] = c;  // c stands twice in the source: the higher shade decides
+    giColorChart[2][2] = x;
+    giColorChart[0][4] = c;
+    giColorChart[2][4] = y;
+    BITMAP* m = create_bitmap(3, 1);
+    putpixel(m, 0, 0, a);
+    putpixel(m, 1, 0, b);
+    putpixel(m, 2, 0, c);
+    colorSwap(m, 0, 2);
+    EXPECT_EQ(getpixel(m, 0, 0), b);
+    EXPECT_EQ(getpixel(m, 1, 0), x);
+    EXPECT_EQ(getpixel(m, 2, 0), y);
     destroy_bitmap(m);
 }
 

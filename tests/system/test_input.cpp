@@ -5,6 +5,7 @@
 #include "support/fixtures.h"
 #include "system/globals.h"
 #include "system/sys_input.h"
+#include "system/sys_seams.h"
 #include "system/sys_time.h"
 
 namespace {
@@ -82,13 +83,28 @@ TEST_F(InputTest, MouseButtonsFromTheStateBits) {
     EXPECT_FALSE(mouseClick(7));  // out of range is never pressed
 }
 
-TEST(Clock, MissedTicksAreDropped) {
-    iWait = 3;  // a frame that took three ticks
-    timeWait();
-    EXPECT_EQ(iWait, 0);
-    timeIncrease();
-    timeWait();
-    EXPECT_EQ(iWait, 0);
+int iPauses = 0;  // pauses of timeWait; the tick comes on the third
+
+TEST(Clock, AWaitEndsOnAFreshTickAndMissedTicksAreDropped) {
+    sys_seams.Pause = [] {
+        if (++iPauses == 3) timeIncrease();
+    };
+    struct stCase {
+        int iPending;  // ticks counted before the wait
+        int iPauses;   // pauses until it returns
+    };
+    // No tick yet; a frame that took three ticks returns at once, and the wait after
+    // it needs a fresh tick: nothing is caught up.
+    const stCase sCases[] = {{0, 3}, {3, 0}, {0, 3}, {1, 0}};
+    iWait = 0;
+    for (const stCase& c : sCases) {
+        iWait += c.iPending;
+        iPauses = 0;
+        timeWait();
+        EXPECT_EQ(iPauses, c.iPauses) << c.iPending;
+        EXPECT_EQ(iWait, 0) << c.iPending;
+    }
+    testUseFakeSeams();
 }
 
 TEST(Clock, TheSecondClockIsTakenOnce) {

@@ -27,6 +27,7 @@ TEST_F(LangTest, RecordsCommentsAndLineBreaks) {
               "stray words are ignored\n"
               "[two] first\nsecond^\n"
               "[nl]\nafter^\n"
+              "[tab]\tafter^\n"
               "[hash] # stays ^\n"
               "[with space] keeps/n marker  ^\n"
               "[unfinished] no caret");
@@ -34,6 +35,7 @@ TEST_F(LangTest, RecordsCommentsAndLineBreaks) {
     EXPECT_EQ(tTable.Get("save"), "Save");          // the first definition wins
     EXPECT_EQ(tTable.Get("two"), "first second");
     EXPECT_EQ(tTable.Get("nl"), " after");          // a line break right after "]"
+    EXPECT_EQ(tTable.Get("tab"), "\tafter");        // only spaces are skipped there
     EXPECT_EQ(tTable.Get("hash"), "# stays ");
     EXPECT_EQ(tTable.Get("with space"), "keeps/n marker  ");
     EXPECT_EQ(tTable.Get("unfinished"), "");

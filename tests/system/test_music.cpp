@@ -78,6 +78,7 @@ TEST_F(MusicTest, WithMusicOffAPieceWaitsForReplay) {
     Load("BGM 3 A { file = march }");
     sys_bMusicOn = false;
     EXPECT_EQ(music.Play(3), 0);
+    music.Replay();  // still off: nothing starts
     EXPECT_EQ(gSeamCalls.iMidiPlay, 0);
     sys_bMusicOn = true;
     music.Replay();

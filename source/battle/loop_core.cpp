@@ -1,0 +1,291 @@
+#include "battle/loop_header.h"
+
+#include <allegro.h>
+
+#include "battle/battle_data.h"
+#include "battle/loop_player.h"
+#include "data/class_data.h"
+#include "data/faction_data.h"
+#include "data/map_data.h"
+#include "data/type_data.h"
+#include "data/unit_data.h"
+#include "gui/gui_main.h"
+#include "system/globals.h"
+#include "system/lang_parser.h"
+#include "system/sys_color.h"
+#include "system/sys_gfx.h"
+#include "system/sys_input.h"
+
+namespace {
+
+// A one-cell scroll starts on an axis only when its counter has run down, so a
+// held key scrolls one cell every iScrollSpeed frames; the counters live for the run.
+int iWaiterX = 0;
+int iWaiterY = 0;
+
+constexpr int iEdge = 32;  // mouse distance from the screen edge that scrolls
+
+// The status window's images, in the order of mStatBG.
+const char* const tStatImages[] = {"stats_bg", "stats_01", "stats_02", "stats_04", "stat_row"};
+
+void Free_(BITMAP*& m) {
+    if (m) destroy_bitmap(m);
+    m = nullptr;
+}
+
+// The next faction after iFrom in the cyclic order 0 to giTotalFactions that is
+// active; iFrom itself when no other is.
+int NextActive_(int iFrom) {
+    int f = iFrom;
+    for (int i = 0; i <= giTotalFactions; i++) {
+        f = f >= giTotalFactions ? 0 : f + 1;
+        if (faction[f].bActive) return f;
+    }
+    return iFrom;
+}
+
+// A finished one-cell scroll: the smooth offset has run a whole cell.
+void Settle_(int& iFine, int& iCell) {
+    if (iFine > giTileX - 1) {
+        iCell--;
+        iFine = 0;
+    } else if (iFine <= -giTileX) {
+        iCell++;
+        iFine = 0;
+    }
+}
+
+bool Placeable_(int c, int f) { return c > 0 && c < giMaxClasses && f >= 0 && f < giMaxFactions; }
+
+}  // namespace
+
+int CMainLoop::SetUnit_(int iUnit, int x, int y) {
+    CUnit& u = unit[iUnit];
+    const int c = map.iGeneric[x][y];
+    const int f = map.iFaction[x][y];
+    const CClass& k = rank[c];
+    u.tName = faction[f].tName;
+    u.tDescription = faction[f].tDescription;
+    u.bActive = true;
+    if (u.mImage) destroy_bitmap(u.mImage);
+    u.mImage = k.mUnit ? create_bitmap(k.mUnit->w, k.mUnit->h) : nullptr;
+    u.iX = x * giTileX;
+    u.iY = y * giTileY;
+    u.iLocX = x;
+    u.iLocY = y;
+    u.iFaction = f;
+    u.iClass = c;
+    u.iLev = 1;
+    u.iEXP = 0;
+    u.iNext = k.iNext;
+    u.iSpeed = k.iSpeed * k.iSpeed;
+    u.bMoving = false;
+    u.iMaxHP = u.iHP = k.iBHP;
+    u.iHPBar = 0;
+    u.iSTR = k.iBSTR;
+    u.iDEX = k.iBDEX;
+    u.iMAG = k.iBMAG;
+    u.iCON = k.iBCON;
+    u.iRES = k.iBRES;
+    u.iSPD = k.iBSPD;
+    u.iAGL = k.iBAGL;
+    u.iLUK = k.iBLUK;
+    u.iBLD = k.iBBLD;
+    u.iMOV = u.iMoves = k.iBMOV;
+    u.iSlots = k.iSlots;
+    for (int i = 0; i < giTotalSkills && i < giMaxSkills; i++) u.iSkill[i] = k.iSkill[i];
+    for (int i = 0; i < u.iSlots && i < giMaxSlots; i++) u.tItem[i] = k.tItem[i];
+    u.iNear = k.iNear;
+    u.iRange = k.iRange;
+    u.bBeenAttacked = false;
+    u.vPath.clear();
+    if (!faction[f].bActive) {
+        faction[f].bActive = true;
+        giTeams++;
+    }
+    faction[f].iUnits++;
+    if (u.mImage) {
+        blit(k.mUnit, u.mImage, 0, 0, 0, 0, k.mUnit->w, k.mUnit->h);
+        colorSwap(u.mImage, 0, faction[f].iColor);
+    }
+    map.iGeneric[x][y] = 0;
+    return 0;
+}
+
+int CMainLoop::SetupMap() {
+    giTeams = 0;
+    for (int f = 0; f <= giTotalFactions; f++) {
+        faction[f].bActive = false;
+        faction[f].iUnits = 0;
+        faction[f].iFlags = -1;
+        faction[f].iVIPs = -1;
+    }
+    parStrings(txt, "gameplay");
+    int n = 0;
+    for (int x = 0; x < map.iSizeX; x++) {
+        for (int y = 0; y < map.iSizeY; y++) {
+            const int iOwner = map.iFlag[x][y];
+            if (iOwner >= 0 && iOwner < giMaxFactions)
+                faction[iOwner].iFlags = faction[iOwner].iFlags == -1 ? 1 : faction[iOwner].iFlags + 1;
+            // The map file holds at most 100 units; the table has room for no more.
+            if (map.iGeneric[x][y] != 0 && n < giMaxUnits &&
+                Placeable_(map.iGeneric[x][y], map.iFaction[x][y]))
+                SetUnit_(n++, x, y);
+        }
+    }
+    return 0;
+}
+
+int CMainLoop::FactionCheck_() {
+    for (int f = 0; f <= giTotalFactions; f++) {
+        CFaction& k = faction[f];
+        if (!k.bActive) continue;
+        if (k.iUnits <= 0) k.bActive = false;
+        if (k.iFlags == 0) {
+            k.bActive = false;
+            for (CUnit& u : unit)
+                if (u.iFaction == f) u.bActive = false;
+        }
+        if (!k.bActive) giTeams--;
+    }
+    return 0;
+}
+
+int CMainLoop::FindMouse_() {
+    iX = mouse_x / giTileX;
+    iY = mouse_y / giTileY;
+    iXPos = iX * giTileX;
+    iYPos = iY * giTileY;
+    giMTileX = iOffsetX + iX;
+    giMTileY = iOffsetY + iY;
+    return 0;
+}
+
+int CMainLoop::MoveMap_(int iDirection) {
+    const bool bHorizontal = iDirection == 6 || iDirection == 4;
+    int& iWaiter = bHorizontal ? iWaiterX : iWaiterY;
+    int& iOffset = bHorizontal ? iOffsetXX : iOffsetYY;
+    if (iWaiter > 0) iWaiter--;
+    if (iOffset != 0 || iWaiter != 0) return 0;
+    const int iStep = giTileX / iScrollSpeed;
+    // Right and down move the picture left and up.
+    iOffset = (iDirection == 6 || iDirection == 2) ? -iStep : iStep;
+    iWaiter = giTileX / iStep;
+    return 0;
+}
+
+int CMainLoop::ScrollMap_() {
+    const int iStep = giTileX / iScrollSpeed;
+    for (int* p : {&iOffsetXX, &iOffsetYY}) {
+        if (*p > 0) *p += iStep;
+        else if (*p < 0) *p -= iStep;
+    }
+    Settle_(iOffsetXX, iOffsetX);
+    Settle_(iOffsetYY, iOffsetY);
+    return 0;
+}
+
+int CMainLoop::Step_() {
+    bHeaderOn = true;
+    if (iFade == 0 && !battle.bActive && iStatWindow == -1) {
+        int r = 0;
+        if (!bTurnHasStarted) {
+            factionStart(iFaction);
+            bTurnHasStarted = true;
+        } else {
+            r = playerTurn(iFaction);
+        }
+        if (r > 0) iStatWindow = r - 2;
+        if (r == -1) {
+            factionReset(iFaction);
+            if (giTeams > 1) iFaction = NextActive_(iFaction);
+            iFadeSpeed = 8;
+            bTurnHasStarted = false;
+            music.Play(faction[iFaction].iMusic);
+        }
+    } else if (battle.bActive) {
+        battle.Simple();
+    }
+    FactionCheck_();
+    if (giTeams == 1) {
+        bQuit = true;
+        for (int f = 0; f <= giTotalFactions; f++)
+            if (faction[f].bActive) iWinner = f;
+    }
+    if (iFadeSpeed != 0) {
+        iFade += iFadeSpeed;
+        if (iFade > 255) iFadeSpeed = -4;
+        if (iFade <= 0) {
+            iFadeSpeed = 0;
+            iFade = 0;
+        }
+    }
+    ScrollMap_();
+    if ((mouse_x > sys_iScreenWidth - iEdge || key[KEY_RIGHT]) && iOffsetX < map.iSizeX - giTilesWide)
+        MoveMap_(6);
+    if ((mouse_x < iEdge || key[KEY_LEFT]) && iOffsetX > 0) MoveMap_(4);
+    if ((mouse_y > sys_iScreenHeight - iEdge || key[KEY_DOWN]) && iOffsetY < map.iSizeY - giTilesHigh)
+        MoveMap_(2);
+    if ((mouse_y < iEdge || key[KEY_UP]) && iOffsetY > 0) MoveMap_(8);
+    if (iFade != 0 && (mouseClick(1) || mouseClick(2))) {
+        iFadeSpeed = 0;
+        iFade = 0;
+    }
+    if (keyCheck(KEY_ESC)) bQuit = true;
+    if (keyCheck(KEY_G)) map.ToggleGrid();
+    FindMouse_();
+    return 0;
+}
+
+int CMainLoop::Begin_() {
+    bQuit = false;
+    iWinner = -1;
+    iStatWindow = -1;
+    iStatPage = STAT_PROFILE;
+    battle.bActive = false;
+    mHP = gfxLoad("hp_bar", "elements");
+    mArrows = gfxLoad("movement", "elements");
+    for (int i = 0; i < 5; i++) mStatBG[i] = gfxLoad(tStatImages[i], "gui");
+    colorReplace(mArrows, makecol(255, 128, 255), makecol(255, 0, 255));
+    map.LoadTiles("001");
+    iHeader = giHeaderLeft;
+    bHeaderOn = true;
+    iOffsetX = iOffsetXX = iOffsetY = iOffsetYY = 0;
+    iScrollSpeed = 4;
+    playerTurn(-1);
+    iFaction = 1;
+    iFadeSpeed = 4;
+    iFade = 0;
+    if (!faction[iFaction].bActive) iFaction = NextActive_(iFaction);
+    music.Play(faction[iFaction].iMusic);
+    return 0;
+}
+
+int CMainLoop::End_() {
+    msg.ClearAll();
+    unitKillAll();
+    unitClear();
+    guiKillAll();
+    Free_(mHP);
+    Free_(mArrows);
+    for (BITMAP*& m : mStatBG) Free_(m);
+    music.Play(0);
+    music.Purge();
+    return iWinner;
+}
+
+int CMainLoop::Main() {
+    Begin_();
+    while (!bQuit) {
+        Step_();
+        Display_();
+    }
+    return End_();
+}
+
+int playMap() {
+    loop.SetupMap();
+    // With no unit on the map no faction takes part: there is no battle to play.
+    if (giTeams == 0) return -1;
+    return loop.Main();
+}

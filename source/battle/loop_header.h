@@ -1,0 +1,68 @@
+// CMainLoop: the battle as a running screen: set-up from the map, the frame loop,
+// turn order and elimination, the camera, and the battle screen's drawing.
+#pragma once
+
+struct BITMAP;
+
+// Pages of the unit status window.
+inline constexpr int STAT_PROFILE = 0;
+inline constexpr int STAT_STATS = 1;
+inline constexpr int STAT_SKILLS = 2;
+
+// Sides of the faction header.
+inline constexpr int giHeaderLeft = 0;
+inline constexpr int giHeaderRight = 464;
+
+class CMainLoop {
+public:
+    bool bHeaderOn = false;   // draw the faction header this frame
+    int iHeader = 0;          // x of the faction header: giHeaderLeft or giHeaderRight
+    BITMAP* mArrows = nullptr;  // path-arrow pieces ("movement")
+    BITMAP* mHP = nullptr;      // hit-point bar ("hp_bar")
+    BITMAP* mStatBG[5] = {};    // status window: backdrop, frame, stats and profile overlays, row plate
+    bool bTurnHasStarted = false;  // the start-of-turn step of the turn has run
+    bool bQuit = false;
+    int iFade = 0;            // turn banner level, 0 to 256; 0 = no banner
+    int iFadeSpeed = 0;       // added to iFade every frame
+    int iFaction = 0;         // the faction holding the turn
+    int iOffsetX = 0;         // map cell at the view's top-left corner
+    int iOffsetY = 0;
+    int iOffsetXX = 0;        // smooth-scroll offset in pixels, -31 to 31
+    int iOffsetYY = 0;
+    int iScrollSpeed = 0;     // frames per one-cell scroll
+    int iStatPage = 0;        // STAT_PROFILE, STAT_STATS or STAT_SKILLS
+    int iStatWindow = -1;     // unit whose status window is open, -1 none
+    int iWinner = -1;
+    int iX = 0;               // screen cell under the mouse
+    int iY = 0;
+    int iXPos = 0;            // its top-left pixel
+    int iYPos = 0;
+
+    // Turns the units and flags placed on the loaded map into the battle state.
+    int SetupMap();
+    // Runs the battle to its end; returns the winner's faction index or -1.
+    int Main();
+
+    // The parts of Main, public so that tests can run them one by one: the battle's
+    // start, one frame up to its drawing (Step_), the drawing that ends the frame
+    // (Display_), and the battle's end, which returns the winner.
+    int Begin_();
+    int Step_();
+    int Display_();
+    int End_();
+    int FactionCheck_();
+    int FindMouse_();
+    int MoveMap_(int iDirection);
+    int ScrollMap_();
+    int SetUnit_(int iUnit, int x, int y);
+    int DisplayStats_();
+};
+
+extern CMainLoop loop;
+extern int giTeams;   // factions still taking part
+extern int giMTileX;  // the map cell under the mouse
+extern int giMTileY;
+
+// Plays the loaded map (its rule set and tile set loaded): returns the winning
+// faction, or -1 when the battle was left or no faction has a unit on the map.
+int playMap();

@@ -1,0 +1,59 @@
+// Times one whole battle frame on the shipped rule set: the map window, 30 units
+// with their bars and markers, the arrows of a 10-step path, floating texts, and
+// the faction header or the turn banner, composed and handed to the GUI driver
+// (presenting goes to a test seam, so it costs nothing here).
+// Usage: bench_battle GAME_FOLDER [runs]
+#include <allegro.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "battle/loop_player.h"
+#include "bench_timing.h"
+#include "data/file_map.h"
+#include "support/headless_start.h"
+#include "system/globals.h"
+
+int main(int argc, char** argv) {
+    if (argc < 2 || !testStartHeadless()) {
+        std::fprintf(stderr, "usage: bench_battle GAME_FOLDER [runs]\n");
+        return 2;
+    }
+    const int iRuns = argc > 2 ? std::atoi(argv[2]) : 300;
+    std::filesystem::current_path(argv[1]);
+    sys_tLanguage = "EN";
+    if (loadMap("shared/maps/four_crowns.map") != 0) {
+        std::fprintf(stderr, "bench_battle: the map does not load\n");
+        return 1;
+    }
+    loop.SetupMap();
+    loop.Begin_();
+    // Thirty units in the view, a 10-step path of the first, three floating texts.
+    int iPlaced = 0;
+    for (CUnit& u : unit) {
+        if (!u.bActive) continue;
+        if (iPlaced == 30) {
+            u.bActive = false;
+            continue;
+        }
+        u.iLocX = 1 + (iPlaced % 10) * 2;
+        u.iLocY = 2 + (iPlaced / 10) * 4;
+        u.iX = u.iLocX * giTileX;
+        u.iY = u.iLocY * giTileY;
+        u.iHPBar = u.iHP;
+        iPlaced++;
+    }
+    unit[0].vPath.clear();
+    for (int i = 0; i < 10; i++) unit[0].vPath.push_back({1 + i / 2, 2 + (i + 1) / 2, i});
+    for (int i = 0; i < 3; i++) msg.New(100 + 60 * i, 200, "-12");
+    loop.iFade = 0;
+    benchReport("battle frame, header", benchTime(iRuns, [] {
+                    msg.New(300, 300, "-3");
+                    loop.Display_();
+                }));
+    loop.iFade = 128;
+    benchReport("battle frame, banner", benchTime(iRuns, [] { loop.Display_(); }));
+    loop.End_();
+    return 0;
+}

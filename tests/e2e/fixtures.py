@@ -1,0 +1,92 @@
+"""Map files and rule-set data written into a game run's working folder."""
+
+PLAINS, FORT = 1, 9
+
+
+def map_text(width, height, units=(), flags=(), forts=(), name="Test Map"):
+    """A current-version map of plains on rule set classic: units are
+    (x, y, class, faction), flags (x, y, owner), forts (x, y) cells whose
+    second layer is a fort."""
+    placed = {(x, y): (c, f) for x, y, c, f in units}
+    owner = {(x, y): o for x, y, o in flags}
+    lines = ["Korvanthelmire Map File", "ver. 0.5.0", "classic", name, "e2e", "A test map.",
+             str(width), str(height)]
+    for x in range(width):
+        for y in range(height):
+            overlay = FORT if (x, y) in forts else 0
+            c, f = placed.get((x, y), (0, 0))
+            lines += [str(PLAINS), "0", str(overlay), "0", "0", "0", "0", "0",
+                      str(c), str(f), str(owner.get((x, y), -1))]
+    return "\n".join(lines) + "\n"
+
+
+# Two classes whose blows always land (negative agility: every hit chance is
+# 100 or more), so a battle's course does not depend on the dice. The archer
+# strikes from two cells away and cannot be answered by the brute, whose band is 1.
+DUEL_CLASSES = """CLASS 1 Archer {
+  handle archer
+  sprite archer
+  type foot
+  ATTACK {
+    range = 2 = 2
+  }
+  BASE_STATS {
+    hp 20
+    str 12
+    con 0
+    agl -80
+    luk 0
+    mov 5
+  }
+  SKILLS {
+    type archery 2
+  }
+  ITEMS {
+    active short_bow
+    inactive herb
+  }
+}
+CLASS 2 Brute {
+  handle brute
+  sprite knight
+  type foot
+  ATTACK {
+    range = 1 = 1
+  }
+  BASE_STATS {
+    hp 30
+    str 50
+    con 0
+    agl -80
+    luk 0
+    mov 5
+  }
+  SKILLS {
+    type swordplay 2
+  }
+  ITEMS {
+    active iron_sword
+  }
+}
+"""
+
+# A sturdy unit that survives a brute's blow and strikes back.
+GUARD_CLASS = """CLASS 3 Guard {
+  handle guard
+  sprite soldier
+  type foot
+  ATTACK {
+    range = 1 = 1
+  }
+  BASE_STATS {
+    hp 99
+    str 5
+    con 0
+    agl -80
+    luk 0
+    mov 5
+  }
+}
+"""
+
+DUEL_CLASS_FILE = "shared/rulesets/classic/data/class.data"

@@ -1,0 +1,325 @@
+"""Battles played from the title page with the mouse, as players at one machine
+would: a whole duel to the victory screen, a battle left with Esc, and a map
+whose units all belong to one faction.
+
+Run: python3 test_battle.py --game BINARY --source GAME_FOLDER --results FOLDER
+"""
+
+import os
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import fixtures  # noqa: E402
+import harness  # noqa: E402
+
+CONFIG = None
+
+PLAY, QUIT = (160, 340), (160, 436)
+ROW0 = (312, 168)
+SHIPPED_MAPS = ["shared/maps/" + n for n in
+                ("four_crowns.map", "great_expanse.map", "river_crossing.map", "three_banners.map")]
+WHITE = (255, 255, 255)
+
+# The duel: the archer of faction 1 at (8, 7), the brute of faction 2 on a fort at (12, 7).
+ARCHER, BRUTE = (8, 7), (12, 7)
+
+
+def cell(x, y):
+    """The centre of a map cell on the screen (the view starts at cell 0, 0)."""
+    return 32 * x + 16, 32 * y + 16
+
+
+def box(x, y, inset=0):
+    return (32 * x + inset, 32 * y + inset, 32 * x + 32 - inset, 32 * y + 32 - inset)
+
+
+def region(shot, area):
+    return tuple(c for _, _, c in shot.pixels(area))
+
+
+def menu_entry(mouse, i, entries):
+    """The centre of entry i of a menu opened with the mouse at `mouse`."""
+    x, y = mouse[0] - 72, mouse[1] + 16
+    y = max(32, min(y, 416 - 16 * entries)) if y > 31 else 32
+    x = 32 if x <= 31 else min(x, 464)
+    return x + 16 + 56, y + 16 * i + 16 + 8
+
+
+def brightness(shot, area):
+    return sum(sum(c) for _, _, c in shot.pixels(area))
+
+
+def mean_green(shot, area):
+    colours = [c for _, _, c in shot.pixels(area)]
+    return sum(c[1] for c in colours) / len(colours)
+
+
+def banner_showing(shot):
+    """The translucent band from y 150 to 330 over the map, not a dialog's frame."""
+    return (shot.pixel(176, 128) != WHITE and
+            abs(mean_green(shot, (560, 200, 640, 240)) - mean_green(shot, (560, 60, 640, 100))) > 8)
+
+
+def title_ready(shot):
+    return shot.pixel(464, 449) == WHITE and shot.pixel(464, 447) == WHITE
+
+
+class BattleTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.display = harness.Display()
+        cls.addClassCleanup(cls.display.close)
+
+    def start_battle(self, game, started=False):
+        """Title page, Play, the first map of the dialog; returns the title page's shot."""
+        if not started:
+            game.start()
+        title = game.wait_screen("title", title_ready)
+        game.click(*PLAY)
+        game.wait_screen("load-dialog", lambda s: s.pixel(176, 128) == WHITE)
+        game.click(*ROW0)
+        return title
+
+    def banner_gone(self, game, timeout=5):
+        """The battle screen once the banner has faded out altogether (its last
+        frames are too faint to be told from the map)."""
+        game.wait_screen("battle", lambda s: not banner_showing(s), timeout=timeout)
+        time.sleep(0.3)
+        return game.screenshot("battle")
+
+    def attack_mode(self, game, unit, destination, suffix):
+        """Selects the unit, moves it to the destination and chooses Attack, the
+        first of the four orders (an enemy is in its band there)."""
+        game.click(*cell(*unit))
+        game.move(*cell(*destination))
+        time.sleep(0.2)
+        mouse = cell(*destination)
+        game.click(*mouse)
+        corner = (mouse[0] - 72, mouse[1] + 16)
+        game.wait_screen("orders-menu" + suffix, lambda s: s.pixel(*corner) == WHITE)
+        game.click(*menu_entry(mouse, 0, 4))
+        game.wait_screen("attack-mode" + suffix, lambda s: s.pixel(*corner) != WHITE)
+
+    def duel(self, name):
+        files = {"shared/maps/duel.map": fixtures.map_text(
+                     20, 15, units=[ARCHER + (1, 1), BRUTE + (2, 2)], forts=[BRUTE]),
+                 fixtures.DUEL_CLASS_FILE: fixtures.DUEL_CLASSES}
+        return harness.Game(CONFIG, self.display, name, delete=SHIPPED_MAPS, files=files)
+
+    def test_a_duel_from_the_title_page_to_the_victory_screen_and_back(self):
+        with self.duel("duel") as game:
+            title = self.start_battle(game)
+            # The banner of the first faction: a band across the middle over the map,
+            # with the leader's picture sliding in from the right.
+            game.wait_screen("banner", banner_showing)
+            time.sleep(0.5)
+            leader = game.screenshot("banner-leader")
+            clear = self.banner_gone(game, timeout=6)
+            face = (96, 40, 160, 100)
+            self.assertGreater(sum(a != b for a, b in zip(region(leader, face), region(clear, face))),
+                               len(region(clear, face)) // 2, "the leader's picture at the left")
+
+            # Select the archer: its reach shows around it.
+            game.click(*cell(*ARCHER))
+            reach = game.wait_screen("reach", lambda s: region(s, box(8, 9, 4)) != region(clear, box(8, 9, 4)))
+            self.assertEqual(region(reach, box(17, 12, 4)), region(clear, box(17, 12, 4)),
+                             "beyond the reach nothing changes")
+            # Hover two cells east: the path's arrows.
+            game.move(*cell(10, 7))
+            arrows = game.wait_screen("path-arrows", lambda s: region(s, box(9, 7, 8)) != region(reach, box(9, 7, 8)))
+            # Move there: the unit walks, then the orders menu opens under the mouse.
+            mouse = cell(10, 7)
+            game.click(*mouse)
+            menu_box = (mouse[0] - 72, mouse[1] + 16, mouse[0] + 72, mouse[1] + 16 + 16 * 4 + 32)
+            menu = game.wait_screen("orders-menu", lambda s: s.pixel(menu_box[0], menu_box[1]) == WHITE)
+            self.assertNotEqual(region(menu, box(10, 7, 6)), region(arrows, box(10, 7, 6)),
+                                "the archer stands on its new cell")
+            # Attack, inventory, wait, cancel: attack first, as an enemy is in the band.
+            game.click(*menu_entry(mouse, 0, 4))
+            rings = game.wait_screen("attack-rings", lambda s: s.pixel(menu_box[0], menu_box[1]) != WHITE)
+            self.assertGreater(rings.pixel(32 * 10 + 4, 32 * 5 + 4)[0],
+                               clear.pixel(32 * 10 + 4, 32 * 5 + 4)[0], "a red ring two cells north")
+            # The blow: a number in white rises over the brute; the rings are gone.
+            game.click(*cell(*BRUTE))
+            above = (352, 140, 448, 215)
+            game.wait_screen("blow", lambda s: s.colours(above)[WHITE] > 30, timeout=3)
+            time.sleep(1)
+            spent = game.screenshot("archer-spent")
+            self.assertEqual(spent.pixel(32 * 10 + 4, 32 * 5 + 4), clear.pixel(32 * 10 + 4, 32 * 5 + 4))
+            # The spent archer is drawn darker than before.
+            self.assertLess(brightness(spent, box(10, 7)), brightness(menu, box(10, 7)) - 2000)
+
+            # End the turn: a click on empty ground, then "end".
+            mouse = cell(3, 11)
+            game.click(*mouse)
+            entry = menu_entry(mouse, 0, 1)
+            game.wait_screen("end-turn-menu", lambda s: s.pixel(*entry) != spent.pixel(*entry))
+            game.click(*menu_entry(mouse, 0, 1))
+            # The second faction's banner; a click ends it.
+            game.wait_screen("banner-2", banner_showing)
+            game.click(600, 440)
+            # The brute heals on its fort at the start of its turn (a white "+6"),
+            # then closes in.
+            game.wait_screen("turn-2", lambda s: not banner_showing(s) and s.colours(above)[WHITE] > 20)
+            self.attack_mode(game, BRUTE, (11, 7), "-2")
+            game.click(*cell(10, 7))
+            # The archer falls: the white fade, then the victory screen on the title backdrop.
+            victory = game.wait_screen("victory", lambda s: region(s, (0, 0, 64, 12)) == region(title, (0, 0, 64, 12))
+                                       and s.count_not(s.pixel(10, 200), (160, 200, 480, 300)) > 500, timeout=8)
+            game.click(320, 400)
+            back = game.wait_screen("title-after", title_ready)
+            self.assertEqual(region(back, (32, 328, 288, 450)), region(title, (32, 328, 288, 450)))
+            game.click(*QUIT)
+            self.assertEqual(game.wait_exit(), 0, game.output)
+
+    def test_status_window_forecast_and_inventory(self):
+        with self.duel("information") as game:
+            self.start_battle(game)
+            game.wait_screen("banner", banner_showing)
+            game.click(600, 440)
+            clear = self.banner_gone(game)
+            # The terrain box follows the mouse; over a unit the unit box shows too.
+            # Both keep to the header's side, here the right (the mouse was at the left).
+            game.move(*cell(5, 10))
+            terrain = game.wait_screen("terrain-box", lambda s: s.pixel(480, 368) == WHITE)
+            self.assertNotEqual(terrain.pixel(480, 288), WHITE)
+            game.move(*cell(*BRUTE))
+            game.wait_screen("unit-box", lambda s: s.pixel(480, 288) == WHITE and s.pixel(480, 368) == WHITE)
+            # A right click on a unit opens its status window; left clicks turn its pages.
+            game.click(*cell(*BRUTE), button=3)
+            corner = (600, 400, 640, 480)
+            pages = [game.wait_screen("status-profile", lambda s: region(s, corner) != region(clear, corner))]
+            # Each page has its own title: profile, statistics, skills, then profile again.
+            heading = (272, 96, 640, 136)
+            for name in ("status-stats", "status-skills", "status-profile-again"):
+                game.click(320, 300)
+                pages.append(game.wait_screen(name, lambda s: region(s, heading) != region(pages[-1], heading)))
+            self.assertEqual(region(pages[3], heading), region(pages[0], heading))
+            game.click(320, 300, button=3)
+            game.wait_screen("status-closed", lambda s: region(s, box(9, 2)) == region(clear, box(9, 2)))
+
+            # Attack mode over the brute: the forecast panel, away from the mouse.
+            self.attack_mode(game, ARCHER, (10, 7), "")
+            game.move(*cell(*BRUTE))
+            panel = (8, 8, 216, 200)
+            forecast = game.wait_screen("forecast", lambda s: region(s, panel) != region(clear, panel))
+            game.move(*cell(7, 7))
+            game.wait_screen("forecast-gone", lambda s: region(s, (216, 60, 230, 200)) == region(clear, (216, 60, 230, 200)))
+            game.move(*cell(*BRUTE))
+            game.wait_screen("forecast-again", lambda s: region(s, panel) == region(forecast, panel))
+
+            # Back to the orders menu, then the inventory: move the bow to the third slot.
+            game.click(*cell(*BRUTE), button=3)
+            mouse = cell(*BRUTE)
+            menu_corner = (mouse[0] - 72, mouse[1] + 16)
+            game.wait_screen("orders-menu-again", lambda s: s.pixel(*menu_corner) == WHITE)
+            game.click(*menu_entry(mouse, 1, 4))
+            slots = game.wait_screen("inventory", lambda s: s.pixel(16, 192) == WHITE)
+            list_area = (64, 200, 240, 320)
+            game.click(128, 224)
+            game.click(128, 288)
+            moved = game.wait_screen("inventory-moved", lambda s: region(s, list_area) != region(slots, list_area))
+            game.click(320, 240, button=3)
+            game.wait_screen("inventory-closed", lambda s: s.pixel(16, 192) != WHITE)
+            game.key("Escape")
+            game.wait_screen("title-after", title_ready)
+            game.click(*QUIT)
+            self.assertEqual(game.wait_exit(), 0, game.output)
+
+    def test_scrolling_the_grid_a_counter_blow_wait_and_capture(self):
+        # Faction 1: a brute, an archer and a second brute; faction 2: a guard and
+        # one flag, on a map wider and higher than the screen.
+        units = [(3, 3, 2, 1), (3, 8, 1, 1), (3, 11, 2, 1), (5, 3, 3, 2)]
+        files = {"shared/maps/skirmish.map": fixtures.map_text(30, 20, units=units, flags=[(4, 11, 2)]),
+                 fixtures.DUEL_CLASS_FILE: fixtures.DUEL_CLASSES + fixtures.GUARD_CLASS}
+        with harness.Game(CONFIG, self.display, "skirmish", delete=SHIPPED_MAPS, files=files) as game:
+            title = self.start_battle(game)
+            game.wait_screen("banner", banner_showing)
+            game.click(320, 440)
+            clear = self.banner_gone(game)
+            # A held arrow key scrolls the view; the other brings it back.
+            game.keydown("Right")
+            time.sleep(0.4)
+            game.keyup("Right")
+            # The flag is a still picture (units bob) to follow the view by.
+            flag = (132, 322, 172, 352)
+            game.wait_screen("scrolled", lambda s: region(s, flag) != region(clear, flag))
+            game.keydown("Left")
+            time.sleep(0.8)
+            game.keyup("Left")
+            time.sleep(0.3)
+            back = game.screenshot("scrolled-back")
+            self.assertEqual(region(back, flag), region(clear, flag))
+            # G draws the grid: dark lines along the cells' edges.
+            game.key("g")
+            grid = game.wait_screen("grid", lambda s: s.pixel(32 * 12, 32 * 12 + 10) != back.pixel(32 * 12, 32 * 12 + 10))
+            self.assertLess(sum(grid.pixel(32 * 12, 32 * 12 + 10)), sum(back.pixel(32 * 12, 32 * 12 + 10)))
+            game.key("g")
+
+            # The brute strikes the guard from the next cell; the guard strikes back.
+            self.attack_mode(game, (3, 3), (4, 3), "")
+            game.click(*cell(5, 3))
+            # The counter-blow's number rises over the brute (now at 4, 3), left of the guard's.
+            above_brute = (124, 30, 152, 100)
+            game.wait_screen("counter-blow", lambda s: s.colours(above_brute)[WHITE] > 20, timeout=4)
+            # The archer waits where it stands: Wait is the third of its orders.
+            game.click(*cell(3, 8))
+            mouse = cell(3, 8)
+            game.click(*mouse)
+            corner = (max(32, mouse[0] - 72), mouse[1] + 16)
+            game.wait_screen("archer-orders", lambda s: s.pixel(*corner) == WHITE)
+            before = game.screenshot("archer-before-wait")
+            game.click(*menu_entry(mouse, 1, 3))
+            waited = game.wait_screen("archer-waited", lambda s: s.pixel(*corner) != WHITE)
+            self.assertLess(brightness(waited, box(3, 8)), brightness(before, box(3, 8)) - 2000)
+            # The second brute takes the only flag of faction 2, which is out: faction 1 wins.
+            game.click(*cell(3, 11))
+            game.move(*cell(4, 11))
+            time.sleep(0.2)
+            mouse = cell(4, 11)
+            game.click(*mouse)
+            corner = (mouse[0] - 72, mouse[1] + 16)
+            orders = game.wait_screen("capture-orders", lambda s: s.pixel(*corner) == WHITE)
+            game.click(*menu_entry(mouse, 0, 4))
+            game.wait_screen("victory", lambda s: region(s, (0, 0, 64, 12)) == region(title, (0, 0, 64, 12))
+                             and s.count_not(s.pixel(10, 200), (160, 200, 480, 300)) > 500, timeout=8)
+            game.key("Escape")
+            game.wait_screen("title-after", title_ready)
+            game.click(*QUIT)
+            self.assertEqual(game.wait_exit(), 0, game.output)
+
+    def test_escape_leaves_a_battle_without_a_victory_screen(self):
+        with self.duel("escape") as game:
+            title = self.start_battle(game)
+            game.wait_screen("banner", banner_showing)
+            game.key("Escape")
+            back = game.wait_screen("title-after", title_ready)
+            self.assertEqual(region(back, (32, 328, 288, 450)), region(title, (32, 328, 288, 450)))
+            # A second battle starts afresh: its banner, then the archer can be selected.
+            self.start_battle(game, started=True)
+            game.wait_screen("banner-again", banner_showing)
+            game.click(320, 440)
+            clear = self.banner_gone(game)
+            game.click(*cell(*ARCHER))
+            game.wait_screen("reach-again", lambda s: region(s, box(8, 9, 4)) != region(clear, box(8, 9, 4)))
+            game.key("Escape")
+            game.wait_screen("title-again", title_ready)
+            game.key("Escape")
+            self.assertEqual(game.wait_exit(), 0, game.output)
+
+    def test_a_map_of_one_faction_is_won_at_once(self):
+        files = {"shared/maps/alone.map": fixtures.map_text(20, 15, units=[(3, 3, 1, 2), (4, 4, 2, 2)])}
+        with harness.Game(CONFIG, self.display, "one-faction", delete=SHIPPED_MAPS, files=files) as game:
+            title = self.start_battle(game)
+            game.wait_screen("victory", lambda s: region(s, (0, 0, 64, 12)) == region(title, (0, 0, 64, 12))
+                             and s.count_not(s.pixel(10, 200), (160, 200, 480, 300)) > 500, timeout=8)
+            game.key("Escape")
+            game.wait_screen("title-after", title_ready)
+            game.click(*QUIT)
+            self.assertEqual(game.wait_exit(), 0, game.output)
+
+
+if __name__ == "__main__":
+    sys.exit(harness.run_tests(__name__, BattleTest, "e2e battle"))

@@ -1,0 +1,129 @@
+"""The first-run language chooser and the title page, driven as a player would.
+
+Run: python3 test_front.py --game BINARY --source GAME_FOLDER --results FOLDER
+"""
+
+import os
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import fixtures  # noqa: E402
+import harness  # noqa: E402
+
+CONFIG = None
+
+# Language buttons: (code, centre) as the chooser lays them out at y 250.
+LANGUAGES = [("EN", (16 + 52, 282)), ("DU", (120 + 52, 282)), ("SW", (224 + 52, 282)),
+             ("SP", (328 + 52, 282))]
+# Without a Language line the chooser runs.
+NO_LANGUAGE = "WindowedMode ON\nMusic OFF\nSound OFF\n"
+
+PLAY, EDITOR, HELP, QUIT = (160, 340), (160, 372), (160, 404), (160, 436)
+# The four button labels and the welcome panel: what a language changes.
+LABELS = (32, 328, 288, 450)
+WELCOME = (320, 300, 608, 449)
+# Load dialog rows and its Cancel button.
+ROW0 = (312, 168)
+CANCEL = (392, 332)
+# A notice on the title page: its panel spans x 96 to 544 from y 200.
+NOTICE = (96, 200, 544, 230)
+
+
+def region(shot, box):
+    return tuple(c for _, _, c in shot.pixels(box))
+
+
+def title_ready(shot):
+    # The welcome panel's double frame ends at y 449, below the panel's edge at 448.
+    return shot.pixel(464, 449) == (255, 255, 255) and shot.pixel(464, 447) == (255, 255, 255)
+
+
+class FrontTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.display = harness.Display()
+        cls.addClassCleanup(cls.display.close)
+
+    def title_shot(self, game, name):
+        return game.wait_screen(name, title_ready)
+
+    def test_each_language_button_sets_its_language(self):
+        for code, centre in LANGUAGES:
+            with self.subTest(code):
+                with harness.Game(CONFIG, self.display, "language-set-" + code,
+                                  settings={"Language": code}) as game:
+                    game.start(title=game.texts("system", code)["name"])
+                    expected = self.title_shot(game, "title")
+                    game.key("Escape")
+                    self.assertEqual(game.wait_exit(), 0, game.output)
+                with harness.Game(CONFIG, self.display, "language-chosen-" + code,
+                                  settings=NO_LANGUAGE) as game:
+                    # The window has no title until a language is chosen.
+                    game.start(title="")
+                    chooser = game.wait_screen(
+                        "chooser", lambda s: s.count_not((0, 0, 0), (16, 250, 432, 314)) > 5000)
+                    # The backdrop is the JPEG picture, not black.
+                    self.assertGreater(len(chooser.colours((0, 0, 640, 240))), 100)
+                    game.click(*centre)
+                    shot = self.title_shot(game, "title")
+                    self.assertEqual(region(shot, LABELS), region(expected, LABELS))
+                    self.assertEqual(region(shot, WELCOME), region(expected, WELCOME))
+                    game.click(*QUIT)
+                    self.assertEqual(game.wait_exit(), 0, game.output)
+
+    def test_escape_in_the_chooser_ends_the_program(self):
+        with harness.Game(CONFIG, self.display, "chooser-escape", settings=NO_LANGUAGE) as game:
+            game.start(title="")
+            game.wait_screen("chooser", lambda s: s.count_not((0, 0, 0), (16, 250, 432, 314)) > 5000)
+            game.key("Escape")
+            self.assertEqual(game.wait_exit(), 0, game.output)
+            self.assertNotIn("Cannot find", game.output)
+
+    def test_title_page_plays_nothing_when_the_dialog_is_cancelled(self):
+        with harness.Game(CONFIG, self.display, "title") as game:
+            game.start()
+            first = self.title_shot(game, "title")
+            # The backdrop with the logo over it, and four labelled buttons.
+            self.assertGreater(len(first.colours((0, 0, 640, 180))), 200)
+            for x, y in (PLAY, EDITOR, HELP, QUIT):
+                self.assertGreater(first.count_not(first.pixel(40, y), (60, y - 6, 260, y + 6)), 20)
+            game.click(*PLAY)
+            dialog = game.wait_screen("load-dialog", lambda s: s.pixel(176, 128) == (255, 255, 255))
+            names = sorted(n for n in os.listdir(game.path("shared/maps")) if n.endswith(".map"))
+            self.assertEqual(len(names), 4)
+            # One row of white text for each shipped map, the rest of the list empty.
+            white = [dialog.colours((196, 160 + 16 * i + 2, 428, 160 + 16 * i + 14))[(255, 255, 255)]
+                     for i in range(9)]
+            self.assertEqual([w > 20 for w in white], [i < len(names) for i in range(9)])
+            game.click(*CANCEL)
+            again = self.title_shot(game, "title-again")
+            self.assertEqual(region(again, LABELS), region(first, LABELS))
+            game.key("Escape")
+            self.assertEqual(game.wait_exit(), 0, game.output)
+
+    def test_a_map_that_cannot_be_played_is_explained(self):
+        cases = [("damaged", "Korvanthelmire Map File\nver. 0.5.0\nclassic\nx\ny\nz\n20\n15\n1\n",
+                  "badmap"),
+                 ("no-units", fixtures.map_text(20, 15), "nounits")]
+        for name, content, handle in cases:
+            with self.subTest(name), harness.Game(
+                    CONFIG, self.display, "unplayable-" + name,
+                    files={"shared/maps/a.map": content}) as game:
+                game.start()
+                plain = self.title_shot(game, "title")
+                game.click(*PLAY)
+                game.wait_screen("load-dialog", lambda s: s.pixel(176, 128) == (255, 255, 255))
+                game.click(*ROW0)  # a.map comes first
+                shot = game.wait_screen("notice", lambda s: title_ready(s) and
+                                        region(s, NOTICE) != region(plain, NOTICE))
+                self.assertIn(handle, game.texts("title"))
+                # The notice is white text in a panel; the page works on.
+                self.assertGreater(shot.count_not((0, 0, 0), NOTICE), 100)
+                game.click(*QUIT)
+                self.assertEqual(game.wait_exit(), 0, game.output)
+
+
+if __name__ == "__main__":
+    sys.exit(harness.run_tests(__name__, FrontTest, "e2e front"))
