@@ -11,6 +11,7 @@
 #include "data/file_map.h"
 #include "data/ruleset_core.h"
 #include "editor/editor_fixture.h"
+#include "gui/gui_buttons.h"
 #include "system/sys_input.h"
 
 namespace fs = std::filesystem;
@@ -185,6 +186,19 @@ TEST_F(EditorTest, WithoutClassicTheEditorSaysSoAndReturnsWithTheMapUntouched) {
     EXPECT_FALSE(sText[0].bActive);
 }
 
+// (The help viewer's runs from the menu and with F1 are left out: they need the
+// manual's pages and the viewer's own input.)
+TEST_F(EditorTest, ThePropertiesDialogComesBackToTheMenu) {
+    CInputScript s;
+    Menu(s, 108).Then([] { EXPECT_EQ(Text(15), "Map properties"); });
+    s.Click(390, 350).Wait(2).Then([] {
+        EXPECT_EQ(Text(7), "Quit editor");
+        EXPECT_TRUE(sButton[7].bActive);
+    });
+    s.Click(iMenuX, iQuitY).Wait(2);
+    editMap();
+}
+
 TEST_F(EditorTest, ThePaletteSetsTheToolOrClosesWithItUnchanged) {
     struct stStep {
         int iOpen;       // Tab (a key) or the middle button (0)
@@ -204,9 +218,11 @@ TEST_F(EditorTest, ThePaletteSetsTheToolOrClosesWithItUnchanged) {
         e.iCloseX ? s.Click(e.iCloseX, e.iCloseY) : s.Tap(KEY_ESC);
         s.Wait(2).Then([this, e] { EXPECT_EQ(Cursor(), iCursorWidth[e.iTool]); });
     }
-    // The right button closes it too, with the tool unchanged.
+    // The right button closes it too, with the tool unchanged, and takes its
+    // buttons away.
     s.Tap(KEY_TAB).Wait(2).Hold(2).Hold(0).Wait(2).Then([this] {
         EXPECT_EQ(Cursor(), iCursorWidth[giToolTerrain]);
+        for (int b = 0; b < 4; b++) EXPECT_FALSE(sButton[b].bActive) << b;
     });
     Quit(s);
     editMap();
