@@ -167,6 +167,45 @@ TEST_F(EditorTest, TheEraserTakesOnlyUnitsAndTheFlagToolPlantsAndRemovesFlags) {
     EXPECT_EQ(map.iFlag[5][4], -1);
 }
 
+TEST_F(EditorTest, ToolsActOnTheMapsCellsOnly) {
+    // A hand-made map narrower and lower than the screen shows cells beyond its size.
+    CInputScript s;
+    s.Then([] {
+        map.iSizeX = 15;
+        map.iSizeY = 10;
+    });
+    s.Tap(KEY_U).Paint(At(0), At(0)).Paint(At(14), At(9)).Paint(At(15), At(3)).Paint(At(3), At(10));
+    Quit(s);
+    editMap();
+    EXPECT_EQ(map.iGeneric[0][0], 1);
+    EXPECT_EQ(map.iGeneric[14][9], 1);
+    EXPECT_EQ(map.iGeneric[15][3], 0);
+    EXPECT_EQ(map.iGeneric[3][10], 0);
+    EXPECT_EQ(giTotalUnits, 2);
+}
+
+TEST_F(EditorTest, EveryStartIsANewMapWithTheFirstOfEverything) {
+    {
+        CInputScript s;
+        s.Tap(KEY_EQUALS).Tap(KEY_STOP).Tap(KEY_U).Tap(KEY_EQUALS).Tap(KEY_STOP);
+        s.Paint(At(5), At(5)).Tap(KEY_E);
+        Quit(s);
+        editMap();
+    }
+    CInputScript s;
+    s.Wait(1).Then([] {
+        EXPECT_EQ(Cursor(), iCursorWidth[giToolTerrain]);
+        EXPECT_EQ(Text(1), "Plains");
+        EXPECT_EQ(map.iGeneric[5][5], 0);
+        EXPECT_EQ(giTotalUnits, 0);
+    });
+    s.Tap(KEY_U).Wait(1).Then([] { EXPECT_EQ(Text(1), "Soldier"); });
+    s.Paint(At(5), At(5));
+    Quit(s);
+    editMap();
+    EXPECT_EQ(map.iFaction[5][5], 1);
+}
+
 TEST_F(EditorTest, StatusTextsCountFromOneAndStepOutOfTheMousesWay) {
     struct stStep {
         int iCellX, iCellY;

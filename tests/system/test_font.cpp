@@ -94,6 +94,7 @@ TEST_F(FontTest, WidthIsTheWidestLineAsLaidOut) {
     EXPECT_EQ(txtWidth(iBlock, "abcdefghijk lm", 40, -1), 88);  // a word is never cut
     EXPECT_EQ(txtWidth(iBlock, "abcd      ", 32, -1), 32);      // spaces at the wrap take none
     EXPECT_EQ(txtWidth(iBlock, "abcdef", 0, 3), 24);
+    EXPECT_EQ(testReadBlocks(0, 0, 2, 12), (Lines{"", ""})) << "measuring drew";
 }
 
 TEST_F(FontTest, AdvanceWidthsComeFromTheBlueMarkers) {
