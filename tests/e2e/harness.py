@@ -34,7 +34,7 @@ import zlib
 # The game samples its input once a frame (60 a second): a key or button must
 # stay down for several frames to be seen, and up again before the next press;
 # on a busy machine a frame can take several times as long.
-HOLD = 0.08
+HOLD = 0.12
 # Allegro misreads the first pointer motion after the window opens.
 SETTLE = 0.3
 
