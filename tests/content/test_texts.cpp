@@ -33,7 +33,8 @@ const std::map<std::string, std::vector<std::string>> sHandles = {
     {"title", {"multi", "editor", "help", "quit", "welcome", "ver", "copyright"}},
     {"map_editor", {"placing", "eraser", "surplus", "horizontal", "vertical", "forpal", "new",
                     "prop_ed", "save", "restore", "help", "quit", "continue", "prop", "name",
-                    "author", "desc", "wide", "high", "okay"}},
+                    "author", "desc", "wide", "high", "okay", "start_failed", "save_failed",
+                    "load_failed", "not_ruleset"}},
     {"html", {"exit", "help"}},
     {"gameplay", {"nodam", "miss", "gold", "units", "flags", "phase", "left", "flagsleft",
                   "LEV", "HP", "MP", "EXP", "profile", "stats", "skills", "STR", "MAG", "DEX",
@@ -215,6 +216,14 @@ TEST_F(ShippedTexts, TheBottomLinesAndWelcomeTextsFit) {
         EXPECT_LE(txtHeight(3, Get(tLanguage, "title", "welcome"), 272, -1), 132) << tLanguage;
         EXPECT_LE(txtHeight(3, Get(tLanguage, "login", "welcome"), 232, -1), 200) << tLanguage;
     }
+}
+
+TEST_F(ShippedTexts, EditorNoticesFitTheirBox) {
+    // Font 3 wrapped at 320 pixels, above the notice's button 80 pixels below.
+    for (const char* tLanguage : tLanguages)
+        for (const char* tHandle : {"start_failed", "save_failed", "load_failed", "not_ruleset"})
+            EXPECT_LE(txtHeight(3, Get(tLanguage, "map_editor", tHandle), 320, -1), 72)
+                << tLanguage << "/map_editor.txt [" << tHandle << "]";
 }
 
 // ---------------------------------------------------------------------------
