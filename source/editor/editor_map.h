@@ -1,5 +1,79 @@
-// The map editor: paints terrain, units and flags on the map and saves map files.
+// The map editor: paints terrain, units and flags straight onto the one map, with
+// a tool palette and a menu that makes, saves and loads map files.
 #pragma once
+
+#include <string>
+
+// Editor tools, also the palette's button ids.
+inline constexpr int giToolTerrain = 0;
+inline constexpr int giToolUnit = 1;
+inline constexpr int giToolEraser = 2;
+inline constexpr int giToolFlag = 3;
+
+class CMapEditor {
+public:
+    // One run of the editor, from a new map of rule set "classic" to "quit".
+    int TileRover();
+
+private:
+    bool bQuit = false;
+    int iClass = 0;        // unit class, 1 to giClassSlotsUsed
+    int iFaction = 0;      // faction of the unit and flag tools, 1 to giTotalFactions
+    int iTool = 0;
+    int iTerrain = 0;      // 0 (blank) to giTerrainSlotsUsed
+    int iTerrainAlt = 0;   // tile variant 0 to 18, only for manually smoothed terrain
+    int iLayer = 0;        // handed to the map drawing, which ignores it
+    int iOffsetX = 0;      // map cell in the view's top-left corner
+    int iOffsetY = 0;
+    int iOffsetXX = 0;     // pixel offset of a running one-cell scroll step, -31 to 31
+    int iOffsetYY = 0;
+    int iScrollSpeed = 0;  // a scroll step moves 32 / iScrollSpeed pixels a frame
+    int iX = 0;            // screen cell under the mouse
+    int iY = 0;
+    int iXPos = 0;         // its pixel corner
+    int iYPos = 0;
+    std::string tFile;     // map file last saved or loaded: the dialogs' default name
+    std::string tPath;     // folder of the map files
+
+    int FindMouse_();
+    int MoveMap_(int iDirection);
+    int ScrollMap_();
+    int PointerSet_(bool bSet);
+    int RoverGUI_();
+
+    // The steps of one editor frame.
+    void Frame_();
+    void Dodge_();
+    void DrawPreview_();
+    void StatusTexts_();
+    void Scroll_();
+    void ToolKeys_();
+    void LeftButton_(int x, int y);
+    void RightButton_(int x, int y);
+    void ValueKeys_();
+    // Offsets within the map; a running step that would leave it is dropped.
+    void ClampView_();
+    // Selections within the loaded rule set's tables, and the variant only for
+    // manually smoothed terrain.
+    void ClampSelection_();
+    void NewMap_();
+
+    // Palette and menu (editor_menu.cpp).
+    int Palette_();
+    int PaletteDisplay_();
+    int Menu_();
+    int MenuDisplay_();
+    // Tells the user what went wrong (a text of "map_editor") until "okay" or Esc.
+    void Notice_(const std::string& tHandle);
+    // The map as the view shows it, for the palette and the menu to draw behind them.
+    void DrawMap_();
+    // The menu's file entries; "new" answers whether the menu is to be left.
+    void MenuSave_();
+    void MenuRestore_();
+    bool MenuNew_();
+};
+
+extern CMapEditor edit;
 
 // Runs the editor until the user quits it; returns 0.
 int editMap();

@@ -43,10 +43,14 @@ void CTxtBox::Type_(int iId, int iKey) {
     const int c = iKey & 0xff;
     const int iScan = iKey >> 8;
     if (c >= 32 && c <= 126) {
-        const bool bFits = txtHeight(iFont[iId], t + static_cast<char>(c), iW[iId], -1) <= iH[iId];
+        // The text must stay inside the box both ways: a word without spaces never
+        // wraps, so its width is measured too.
+        const std::string tNew = t + static_cast<char>(c);
+        const bool bFits = txtHeight(iFont[iId], tNew, iW[iId], -1) <= iH[iId] &&
+                           txtWidth(iFont[iId], tNew, iW[iId], -1) <= iW[iId];
         const bool bShortEnough =
             iMax[iId] == -1 || (iMax[iId] > 0 && static_cast<int>(t.size()) < iMax[iId]);
-        if (bFits && bShortEnough) t += static_cast<char>(c);
+        if (bFits && bShortEnough) t = tNew;
     }
     if (iScan == KEY_BACKSPACE && !t.empty()) t.pop_back();
     if (iScan == KEY_ESC || iScan == KEY_ENTER) iActiveField = -1;

@@ -22,9 +22,10 @@ void DrawGlyph_(const stFont& f, int iCode, int iX, int iY) {
 }
 
 // Lays out a left-aligned text with word wrap from (iX, iY), drawing it when bDraw
-// is set; returns the pen's y after the last line break.
+// is set; returns the pen's y after the last line break. piWidest, when given,
+// receives the width of the widest line.
 int LayOutLeft_(int iFont, int iX, int iY, const std::string& tText, int iWrap, int iCount,
-                bool bDraw) {
+                bool bDraw, int* piWidest = nullptr) {
     const stFont& f = sFont[iFont];
     const std::size_t iLen = tText.size();
     const std::size_t n = (iCount < 0 || static_cast<std::size_t>(iCount) > iLen) ? iLen : iCount;
@@ -54,6 +55,7 @@ int LayOutLeft_(int iFont, int iX, int iY, const std::string& tText, int iWrap, 
         if (bMoved && (i >= n || i >= iLen)) break;
         if (bDraw) DrawGlyph_(f, Glyph_(tText[i]), iX, iY);
         iX += f.iWidth[Glyph_(tText[i])];
+        if (piWidest && iX - iX0 > *piWidest) *piWidest = iX - iX0;
         i++;
     }
     return iY;
@@ -138,6 +140,12 @@ int txtRight(int iFont, int iX, int iY, const std::string& tText, int iWrap, int
 
 int txtHeight(int iFont, const std::string& tText, int iWrap, int iCount) {
     return LayOutLeft_(iFont, 0, 0, tText, iWrap, iCount, false) + sFont[iFont].iHeight;
+}
+
+int txtWidth(int iFont, const std::string& tText, int iWrap, int iCount) {
+    int iWidest = 0;
+    LayOutLeft_(iFont, 0, 0, tText, iWrap, iCount, false, &iWidest);
+    return iWidest;
 }
 
 int txtCheckWordLength(int iFont, const std::string& tText) {

@@ -28,5 +28,8 @@ int txtOut(int iFont, int iX, int iY, const std::string& tText, int iWrap, int i
 int txtCenter(int iFont, int iX, int iY, const std::string& tText, int iWrap, int iCount);
 int txtRight(int iFont, int iX, int iY, const std::string& tText, int iWrap, int iCount);
 int txtHeight(int iFont, const std::string& tText, int iWrap, int iCount);
+// The widest line of the text as txtOut lays it out: a word longer than the wrap
+// width stays whole on its line and makes it wider.
+int txtWidth(int iFont, const std::string& tText, int iWrap, int iCount);
 int txtCheckWordLength(int iFont, const std::string& tText);
 std::string txtInt(int iNumber);

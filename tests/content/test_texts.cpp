@@ -35,7 +35,8 @@ const std::map<std::string, std::vector<std::string>> sHandles = {
     {"title", {"multi", "editor", "help", "quit", "welcome", "ver", "copyright"}},
     {"map_editor", {"placing", "eraser", "surplus", "horizontal", "vertical", "forpal", "new",
                     "prop_ed", "save", "restore", "help", "quit", "continue", "prop", "name",
-                    "author", "desc", "wide", "high", "okay"}},
+                    "author", "desc", "wide", "high", "okay", "start_failed", "save_failed",
+                    "load_failed", "not_ruleset"}},
     {"html", {"exit", "help", "missing"}},
     {"gameplay", {"nodam", "miss", "gold", "units", "flags", "phase", "left", "flagsleft",
                   "LEV", "HP", "MP", "EXP", "profile", "stats", "skills", "STR", "MAG", "DEX",
@@ -221,6 +222,14 @@ TEST_F(ShippedTexts, TheBottomLinesAndWelcomeTextsFit) {
             EXPECT_LE(txtHeight(1, Get(tLanguage, "login", tHandle), 224, -1), 16)
                 << tLanguage << " [" << tHandle << "]";
     }
+}
+
+TEST_F(ShippedTexts, EditorNoticesFitTheirBox) {
+    // Font 3 wrapped at 320 pixels, above the notice's button 80 pixels below.
+    for (const char* tLanguage : tLanguages)
+        for (const char* tHandle : {"start_failed", "save_failed", "load_failed", "not_ruleset"})
+            EXPECT_LE(txtHeight(3, Get(tLanguage, "map_editor", tHandle), 320, -1), 72)
+                << tLanguage << "/map_editor.txt [" << tHandle << "]";
 }
 
 // ---------------------------------------------------------------------------

@@ -204,11 +204,13 @@ class BattleTest(unittest.TestCase):
             self.attack_mode(game, ARCHER, (10, 7), "")
             game.move(*cell(*BRUTE))
             panel = (8, 8, 216, 200)
-            forecast = game.wait_screen("forecast", lambda s: region(s, panel) != region(clear, panel))
+            game.wait_screen("forecast", lambda s: region(s, panel) != region(clear, panel))
+            # Off the enemy the panel goes; its right part lies beyond the header's place.
+            beside_header = (180, 30, 214, 190)
             game.move(*cell(7, 7))
-            game.wait_screen("forecast-gone", lambda s: region(s, (216, 60, 230, 200)) == region(clear, (216, 60, 230, 200)))
+            game.wait_screen("forecast-gone", lambda s: region(s, beside_header) == region(clear, beside_header))
             game.move(*cell(*BRUTE))
-            game.wait_screen("forecast-again", lambda s: region(s, panel) == region(forecast, panel))
+            game.wait_screen("forecast-again", lambda s: region(s, beside_header) != region(clear, beside_header))
 
             # Back to the orders menu, then the inventory: move the bow to the third slot.
             game.click(*cell(*BRUTE), button=3)

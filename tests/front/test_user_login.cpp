@@ -4,12 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "front/user_login.h"
 #include "gui/gui_buttons.h"
 #include "gui/gui_main.h"
 #include "support/fixtures.h"
-#include "support/screen_script.h"
+#include "support/input_script.h"
 #include "system/globals.h"
 #include "system/sys_text-objects.h"
 
@@ -56,20 +57,20 @@ protected:
     void Create(const std::string& tName) {
         Clear();
         script.Type(tName);
-        script.Click(iCreateX, iCreateY);
+        script.Click(iCreateX, iCreateY).Wait(1);
     }
     // Runs the screen; false when it had to be stopped (it has no way out but a choice).
     bool Run() {
         try {
             usrLogin();
-        } catch (const stScreenStuck&) {
+        } catch (const std::runtime_error&) {
             guiKillAll();
             return false;
         }
         return true;
     }
     CTempFolder tmp;
-    CScreenScript script;
+    CInputScript script;
 };
 
 TEST_F(LoginTest, RowsOfferTheFirstSevenFoldersWithTheirAvatars) {
@@ -109,8 +110,7 @@ TEST_F(LoginTest, TheFirstAndLastRowsChooseToo) {
     for (const char* tName : {"a", "b", "c", "d", "e", "f", "g"})
         fs::create_directories(std::string("users/") + tName);
     for (const int r : {0, 6}) {
-        CScreenScript sRun;
-        sRun.Click(iRowX, RowY(r));
+        script.Click(iRowX, RowY(r));
         ASSERT_TRUE(Run());
         EXPECT_EQ(sys_tUser, std::string(1, static_cast<char>('a' + r)));
     }

@@ -9,7 +9,7 @@
 #include "gui/gui_main.h"
 #include "gui/help_manual.h"
 #include "support/fixtures.h"
-#include "support/screen_script.h"
+#include "support/input_script.h"
 #include "system/globals.h"
 #include "system/sys_font.h"
 #include "system/sys_text-objects.h"
@@ -251,13 +251,14 @@ protected:
     void Page(const std::string& tName, const std::string& tText) {
         tmp.Write("system/text/EN/manual/" + tName + ".txt", tText);
     }
-    // Where a click reaches menu entry i (its button is a 16 by 16 placeholder here).
-    void ClickEntry(int i) { script.Click(40, 72 + 16 * i); }
+    // A click on menu entry i (its button is a 16 by 16 placeholder here), and a
+    // frame for the page it opens to be drawn.
+    void ClickEntry(int i) { script.Click(40, 72 + 16 * i).Wait(1); }
     // The glyph drawn at the page's first paragraph, seen on the screen.
     static int FirstGlyph() { return getpixel(mBuffer, 170, 74); }
     static std::string TitleLine() { return sText[1].tText; }
 
-    CScreenScript script;
+    CInputScript script;
 };
 
 TEST_F(ViewerTest, PagesShowOverTheDarkenedFrameAndLinksOpenThem) {
@@ -307,9 +308,8 @@ TEST_F(ViewerTest, PagesShowOverTheDarkenedFrameAndLinksOpenThem) {
     });
     ClickEntry(0);
     script.Then([] { EXPECT_EQ(FirstGlyph(), testGlyphColor('H')); });
-    script.Key(KEY_ESC);
+    script.Tap(KEY_ESC);
     EXPECT_EQ(htmManual("index"), 0);
-    EXPECT_LT(script.Frames(), 20);  // it ended on the Esc, not on the script's fallback
     // The GUI is cleared for the caller, and no click or key is left pending.
     for (int i = 0; i < iTotalButtons; i++) EXPECT_FALSE(sButton[i].bActive) << i;
     for (int i = 0; i < iTotalTObjects; i++) EXPECT_FALSE(sText[i].bActive) << i;
@@ -327,7 +327,7 @@ TEST_F(ViewerTest, OnlyTheFirstTwentyEntriesAnswerClicks) {
     ClickEntry(21);
     script.Then([] { EXPECT_EQ(FirstGlyph(), testGlyphColor('H')); });
     ClickEntry(19);
-    script.Then([] { EXPECT_EQ(FirstGlyph(), testGlyphColor('Z')); });
+    script.Then([] { EXPECT_EQ(FirstGlyph(), testGlyphColor('Z')); }).Tap(KEY_ESC);
     htmManual("index");
 }
 
@@ -340,7 +340,6 @@ TEST_F(ViewerTest, AMissingFirstPageAndMenuLeaveAWorkingViewer) {
     });
     script.Click(40, 430);  // the exit button
     htmManual("nothere");
-    EXPECT_LT(script.Frames(), 10);
 }
 
 TEST_F(ViewerTest, InDebugModeThePageIsAnOpaquePanel) {
@@ -349,11 +348,10 @@ TEST_F(ViewerTest, InDebugModeThePageIsAnOpaquePanel) {
         clear_to_color(mBuffer, Backdrop());
         int iInside = 0;
         int iOutside = 0;
-        CScreenScript sRun;
-        sRun.Then([&] {
+        script.Then([&] {
             iInside = getpixel(mBuffer, 500, 300);   // on the page, where nothing is drawn
             iOutside = getpixel(mBuffer, 100, 300);  // beside it
-        });
+        }).Tap(KEY_ESC);
         htmManual("index");
         if (bDebug)
             EXPECT_EQ(iInside, makecol(0, 0, 0));

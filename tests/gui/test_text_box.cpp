@@ -61,6 +61,19 @@ TEST_F(TextBoxTest, AOneLineBoxRefusesWhatWouldWrap) {
     EXPECT_EQ(tName, "ab cd");  // a space, or "cde", would wrap onto a second line
 }
 
+TEST_F(TextBoxTest, AWordNeverRunsPastTheBoxsWidth) {
+    // A word without spaces never wraps, so the height alone would let it grow.
+    std::string tName, tText;
+    field.New(0, iFont, tName, 0, 0, 40, 8, -1);
+    field.New(1, iFont, tText, 0, 20, 40, 24, -1);
+    Press(1, 1);
+    TypeText("abcdefg");
+    EXPECT_EQ(tName, "abcde");
+    Press(1, 21);
+    TypeText("ab cdefgh ij");
+    EXPECT_EQ(tText, "ab cdefg ij");
+}
+
 TEST_F(TextBoxTest, OnlyPrintableAsciiIsTyped) {
     std::string tName;
     field.New(0, iFont, tName, 0, 0, 200, 8, -1);

@@ -87,6 +87,16 @@ TEST_F(FontTest, HeightCountsEveryBreak) {
     EXPECT_EQ(txtHeight(iBlock, "abcd ", 32, -1), 16);  // a final space that wraps
 }
 
+TEST_F(FontTest, WidthIsTheWidestLineAsLaidOut) {
+    EXPECT_EQ(txtWidth(iBlock, "", 0, -1), 0);
+    EXPECT_EQ(txtWidth(iBlock, "ab/n cdef/n g", 0, -1), 32);
+    EXPECT_EQ(txtWidth(iBlock, "abc defgh ij", 40, -1), 40);    // wraps before "defgh"
+    EXPECT_EQ(txtWidth(iBlock, "abcdefghijk lm", 40, -1), 88);  // a word is never cut
+    EXPECT_EQ(txtWidth(iBlock, "abcd      ", 32, -1), 32);      // spaces at the wrap take none
+    EXPECT_EQ(txtWidth(iBlock, "abcdef", 0, 3), 24);
+    EXPECT_EQ(testReadBlocks(0, 0, 2, 12), (Lines{"", ""})) << "measuring drew";
+}
+
 TEST_F(FontTest, AdvanceWidthsComeFromTheBlueMarkers) {
     CTempFolder tmp;
     std::vector<int> iAdvance(256, 12);

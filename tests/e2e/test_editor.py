@@ -1,0 +1,305 @@
+"""The map editor opened from the title page, driven as a player would: a map
+painted, saved, restored in the editor opened again, and played; a save into a
+read-only folder.
+
+Run: python3 test_editor.py --game BINARY --source GAME_FOLDER --results FOLDER
+"""
+
+import os
+import subprocess
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import harness  # noqa: E402
+
+CONFIG = None
+
+WHITE = (255, 255, 255)
+
+# Screen places, in window pixels.
+PLAY, EDITOR = (160, 340), (160, 372)
+MENU = {"new": (320, 73), "properties": (320, 113), "save": (320, 153),
+        "restore": (320, 193), "quit": (320, 313), "continue": (320, 393)}
+DIALOG_BOX, DIALOG_SAVE, DIALOG_CANCEL = (300, 168), (248, 332), (392, 332)
+LOAD_ROW_0 = (300, 168)
+NOTICE_OKAY = (320, 284)
+PALETTE_TERRAIN = (32, 32)
+PROPERTIES_BOXES = {"name": (300, 136), "author": (300, 156), "desc": (300, 200)}
+WIDTH_UP, PROPERTIES_OKAY = (154, 291), (440, 356)
+# Where the pointer rests while screens are compared: away from the edges (which
+# scroll) and from the zones the status texts dodge.
+REST = (32 * 17 + 16, 32 * 11 + 16)
+TOP_LEFT = (32 * 3 + 16, 32 * 3 + 16)
+
+# What the painting run puts on the map, in cells.
+ROAD = [(x, 5) for x in range(3, 9)]
+HILLS, WATER = (10, 5), (12, 10)
+SOLDIER, ARCHER = (4, 8), (13, 8)
+BLUE_FLAG, RED_FLAG = (15, 3), (2, 3)
+PLAIN_CELLS = [(8, 11), (9, 11), (10, 7)]  # untouched, and no sprite reaches them
+
+
+def cell(x, y):
+    return 32 * x + 16, 32 * y + 16
+
+
+def cell_box(x, y):
+    return 32 * x, 32 * y, 32 * x + 32, 32 * y + 32
+
+
+def region(shot, box):
+    return list(c for _, _, c in shot.pixels(box))
+
+
+def framed(shot, x, y, w, h):
+    """A window of the GUI kit: its inner white frame on the given corners."""
+    return shot.pixel(x, y) == WHITE and shot.pixel(x + w - 1, y + h - 1) == WHITE
+
+
+def title_ready(shot):
+    return shot.pixel(464, 449) == WHITE and shot.pixel(464, 447) == WHITE
+
+
+def editor_up(shot):
+    # The status panel in its place at the bottom left, while the pointer rests.
+    return framed(shot, 16, 400, 128, 64) and not framed(shot, 164, 48, 311, 384)
+
+
+def menu_up(shot):
+    return framed(shot, 164, 48, 311, 384)
+
+
+def palette_up(shot):
+    return framed(shot, 16, 352, 608, 112)
+
+
+def properties_up(shot):
+    return framed(shot, 128, 96, 384, 288)
+
+
+def dialog_up(shot):
+    return framed(shot, 176, 128, 288, 224)
+
+
+def notice_up(shot):
+    return framed(shot, 144, 176, 352, 128)
+
+
+def battle_shows_units(shot):
+    """The battle's map without its banner: plain cells alike, the two units on theirs."""
+    plain = [region(shot, cell_box(*c)) for c in PLAIN_CELLS]
+    return (not menu_up(shot) and plain[0] == plain[1] == plain[2] and
+            all(region(shot, cell_box(*u)) != plain[0] for u in (SOLDIER, ARCHER)))
+
+
+def read_map(path):
+    """The header lines of a map file and, per cell, its 11 values."""
+    with open(path, "rb") as f:
+        lines = f.read().decode("latin-1").split("\n")
+    assert lines[-1] == "", "the last line has no line end"
+    lines.pop()
+    header = lines[:8]
+    wide, high = int(header[6]), int(header[7])
+    values = [int(v) for v in lines[8:]]
+    assert len(values) == 11 * wide * high, "%d values for %d by %d" % (len(values), wide, high)
+    return header, {(x, y): tuple(values[11 * (x * high + y):11 * (x * high + y) + 11])
+                    for x in range(wide) for y in range(high)}
+
+
+def plain(flag=-1, layer1=(0, 0), unit=(0, 0), ground=1):
+    """A cell's 11 values: the ground (plains), an overlay, a unit, a flag."""
+    return (ground, 0) + tuple(layer1) + (0, 0, 0, 0) + tuple(unit) + (flag,)
+
+
+class EditorTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.display = harness.Display()
+        cls.addClassCleanup(cls.display.close)
+
+    # -- steps
+
+    def open_editor(self, game, name):
+        game.wait_screen("title-" + name, title_ready, timeout=10)
+        game.click(*EDITOR)
+        # Over the top-left corner the status texts go right and the panel to
+        # the bottom, where they stay while the pointer rests.
+        game.move(*TOP_LEFT)
+        time.sleep(0.2)
+        game.move(*REST)
+        return game.wait_screen(name, editor_up, timeout=10)
+
+    def menu(self, game, name="menu"):
+        game.key("Escape")
+        return game.wait_screen(name, menu_up)
+
+    def choose(self, game, place, name, ready):
+        game.click(*place)
+        game.move(*REST)
+        return game.wait_screen(name, ready)
+
+    def drag(self, game, points):
+        game.move(*points[0])
+        time.sleep(harness.HOLD)
+        game.display.xdotool("mousedown", 1)
+        for point in points:
+            game.move(*point)
+            time.sleep(harness.HOLD)
+        game.display.xdotool("mouseup", 1)
+        time.sleep(harness.HOLD)
+
+    def save_as(self, game, name):
+        self.choose(game, MENU["save"], "save-dialog", dialog_up)
+        game.click(*DIALOG_BOX)
+        game.type_text(name)
+        game.click(*DIALOG_SAVE)
+
+    def quit_editor(self, game, name):
+        self.menu(game, name)
+        game.click(*MENU["quit"])
+        game.move(*REST)
+        return game.wait_screen("title-after-" + name, title_ready)
+
+    def paint(self, game):
+        # Road (over plains) in a stroke; hills with their third look; water.
+        game.key("equal")
+        self.drag(game, [cell(*c) for c in ROAD])
+        for key in ("equal", "equal", "period", "period"):
+            game.key(key)
+        game.click(*cell(*HILLS))
+        game.key("equal")
+        game.key("equal")
+        game.click(*cell(*WATER))
+        # A soldier of the first faction, an archer of the second, a flag of each.
+        game.key("u")
+        game.click(*cell(*SOLDIER))
+        game.key("period")
+        game.key("equal")
+        game.click(*cell(*ARCHER))
+        game.key("f")
+        game.click(*cell(*BLUE_FLAG))
+        game.key("comma")
+        game.click(*cell(*RED_FLAG))
+        game.move(*REST)
+
+    # -- the runs
+
+    def test_a_painted_map_is_saved_restored_and_played(self):
+        with harness.Game(CONFIG, self.display, "paint-save-restore-play") as game:
+            game.start()
+            first = self.open_editor(game, "editor")
+            # A new map of plains under the status panel, the hint and the cell's place.
+            plains = [region(first, cell_box(x, 8)) for x in range(2, 16)]
+            self.assertEqual(len(set(map(tuple, plains))), 1, "not a plain new map")
+            self.assertGreater(first.count_not(first.pixel(20, 404), (24, 408, 136, 456)), 50)
+            self.assertGreater(first.count_not(first.pixel(476, 4), (480, 16, 640, 80)), 100)
+
+            self.paint(game)
+            painted = game.wait_screen("painted", editor_up)
+            road = (32 * 3, 32 * 5, 32 * 9, 32 * 6)
+            self.assertNotEqual(region(painted, road), region(first, road))
+
+            game.key("g")
+            line = (32 * 5 + 8, 32 * 12)  # on the top edge of a plain cell
+            game.wait_screen("grid", lambda s: s.pixel(*line) != painted.pixel(*line))
+            game.key("g")
+            game.key("Tab")
+            game.wait_screen("palette", palette_up)
+            self.choose(game, PALETTE_TERRAIN, "palette-closed", editor_up)
+
+            self.menu(game)
+            self.choose(game, MENU["properties"], "properties", properties_up)
+            for box, text in (("name", "Crossing"), ("author", "E2E"),
+                              ("desc", "Two roads meet by the hills.")):
+                game.click(*PROPERTIES_BOXES[box])
+                game.type_text(text)
+            game.click(*WIDTH_UP)
+            game.click(*WIDTH_UP)
+            game.move(*REST)
+            game.screenshot("properties-filled")
+            self.choose(game, PROPERTIES_OKAY, "menu-again", menu_up)
+            self.save_as(game, "e2e_map")
+            game.move(*REST)
+            game.wait_screen("saved", menu_up)
+            saved = game.path("shared/maps/e2e_map.map")
+            self.assertTrue(os.path.exists(saved), game.output)
+            # The rule-set picker lists the rule-set folders; cancelled, the menu is left.
+            self.choose(game, MENU["new"], "ruleset-picker", dialog_up)
+            self.choose(game, DIALOG_CANCEL, "picker-cancelled", editor_up)
+            self.quit_editor(game, "menu-quit")
+
+            # Opened again on a new map, then restored from the file.
+            again = self.open_editor(game, "editor-again")
+            self.assertEqual(region(again, road), region(first, road))
+            self.menu(game, "menu-restore")
+            self.choose(game, MENU["restore"], "load-dialog", dialog_up)
+            self.choose(game, LOAD_ROW_0, "restored-menu", menu_up)  # e2e_map.map sorts first
+            restored = self.choose(game, MENU["continue"], "restored", editor_up)
+            self.assertEqual(region(restored, road), region(painted, road))
+            self.quit_editor(game, "menu-quit-again")
+
+            header, cells = read_map(saved)
+            self.assertEqual(header, ["Korvanthelmire Map File", "ver. 0.5.0", "classic",
+                                      "Crossing", "E2E", "Two roads meet by the hills.", "22",
+                                      "15"])
+            expected = {(x, y): plain() for x in range(22) for y in range(15)}
+            for c in ROAD:
+                expected[c] = plain(layer1=(2, 0))
+            expected[HILLS] = plain(layer1=(4, 2))
+            expected[WATER] = plain(ground=6)
+            expected[SOLDIER] = plain(unit=(1, 1))
+            expected[ARCHER] = plain(unit=(2, 2))
+            expected[BLUE_FLAG] = plain(flag=2)
+            expected[RED_FLAG] = plain(flag=1)
+            # A cell without a unit keeps whatever faction it had: not part of the picture.
+            got = {k: v if v[8] else v[:9] + (0,) + v[10:] for k, v in cells.items()}
+            self.assertEqual({k: v for k, v in got.items() if v != expected[k]}, {})
+
+            # Played from the title page: the battle starts with the painted units.
+            game.click(*PLAY)
+            game.wait_screen("play-dialog", dialog_up)
+            game.click(*LOAD_ROW_0)
+            game.move(*REST)
+            game.wait_screen("battle", battle_shows_units, timeout=10)
+            game.key("Escape")
+            game.wait_screen("title-after-battle", title_ready, timeout=10)
+            game.key("Escape")
+            self.assertEqual(game.wait_exit(), 0, game.output)
+
+    def test_a_failed_save_is_told_and_the_editing_goes_on(self):
+        with harness.Game(CONFIG, self.display, "save-failed") as game:
+            maps = game.path("shared/maps")
+            os.chmod(maps, 0o555)
+            locked = os.geteuid() == 0  # permissions do not stop root: make it immutable
+            if locked and subprocess.run(["chattr", "+i", maps], capture_output=True).returncode:
+                self.skipTest("cannot make a folder read-only for root here")
+            try:
+                game.start()
+                self.open_editor(game, "editor")
+                game.key("u")
+                game.click(*cell(6, 6))
+                self.menu(game)
+                self.save_as(game, "nope")
+                game.move(*REST)
+                game.wait_screen("save-failed", notice_up)
+                self.choose(game, NOTICE_OKAY, "menu-after-notice", menu_up)
+                before = self.choose(game, MENU["continue"], "editing-on", editor_up)
+                game.click(*cell(8, 6))
+                game.move(*REST)
+                unit = (256, 192, 288, 224)
+                game.wait_screen("second-unit",
+                                 lambda s: region(s, unit) != region(before, unit))
+                self.quit_editor(game, "menu-quit")
+                game.key("Escape")
+                self.assertEqual(game.wait_exit(), 0, game.output)
+                self.assertFalse(os.path.exists(os.path.join(maps, "nope.map")))
+            finally:
+                if locked:
+                    subprocess.run(["chattr", "-i", maps])
+                os.chmod(maps, 0o755)
+
+
+if __name__ == "__main__":
+    sys.exit(harness.run_tests(__name__, EditorTest, "e2e editor"))

@@ -1,0 +1,329 @@
+// The map editor's loop driven as a player would: the four tools, the value keys,
+// the picker, the status texts and their dodging, scrolling and the view's bounds.
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "editor/editor_fixture.h"
+#include "system/sys_input.h"
+
+namespace {
+
+constexpr int kPaint = -1;  // a step of a case: paint the case's cell
+
+struct stLayers {
+    int t0, k0, t1, k1;  // terrain and variant of layers 0 and 1
+};
+
+void ExpectLayers(int x, int y, const stLayers& e) {
+    EXPECT_EQ(map.iTerrain[0][x][y], e.t0);
+    EXPECT_EQ(map.iTile[0][x][y], e.k0);
+    EXPECT_EQ(map.iTerrain[1][x][y], e.t1);
+    EXPECT_EQ(map.iTile[1][x][y], e.k1);
+}
+
+// The number at the end of a status text such as "Column 12".
+int Number(const std::string& tText) { return std::stoi(tText.substr(tText.rfind(' ') + 1)); }
+
+TEST_F(EditorTest, TheTerrainToolPaintsOverlaysOverTheirBaseAndVariantsOnlyByHand) {
+    struct stCase {
+        const char* tName;
+        std::vector<int> iSteps;  // keys tapped, and kPaint
+        stLayers sExpected;
+    };
+    const std::vector<int> iTwentyUp(20, KEY_STOP);
+    std::vector<int> iToTheLast = {KEY_EQUALS, KEY_EQUALS, KEY_EQUALS, KEY_EQUALS, kPaint};
+    std::vector<int> iVariantsUp = {KEY_EQUALS};
+    iVariantsUp.insert(iVariantsUp.end(), iTwentyUp.begin(), iTwentyUp.end());
+    iVariantsUp.push_back(kPaint);
+    const stCase sCases[] = {
+        {"an overlay over its base, with its variant",
+         {KEY_EQUALS, KEY_STOP, KEY_STOP, KEY_STOP, kPaint}, {1, 0, 2, 3}},
+        {"the keypad's keys", {KEY_PLUS_PAD, KEY_ASTERISK, kPaint}, {1, 0, 2, 1}},
+        {"a terrain without a base empties the overlay",
+         {KEY_EQUALS, kPaint, KEY_EQUALS, kPaint}, {3, 0, 0, 0}},
+        {"the blank terrain names no base", {KEY_MINUS, kPaint}, {0, 0, 0, 0}},
+        {"down stops at blank", {KEY_MINUS_PAD, KEY_MINUS, KEY_MINUS, kPaint}, {0, 0, 0, 0}},
+        {"up stops at the last terrain", iToTheLast, {3, 0, 0, 0}},
+        {"a smoothed terrain takes no variant", {KEY_STOP, KEY_STOP, kPaint}, {1, 0, 0, 0}},
+        {"a variant is dropped on leaving the manual terrain",
+         {KEY_EQUALS, KEY_STOP, KEY_EQUALS, kPaint}, {3, 0, 0, 0}},
+        {"variants stop at 18", iVariantsUp, {1, 0, 2, 18}},
+        {"and at 0", {KEY_EQUALS, KEY_STOP, KEY_COMMA, KEY_SLASH_PAD, kPaint}, {1, 0, 2, 0}},
+    };
+    for (const stCase& c : sCases) {
+        SCOPED_TRACE(c.tName);
+        CInputScript s;
+        for (int iStep : c.iSteps) iStep == kPaint ? s.Paint(At(5), At(6)) : s.Tap(iStep);
+        Quit(s);
+        editMap();
+        ExpectLayers(5, 6, c.sExpected);
+    }
+}
+
+TEST_F(EditorTest, ThePickerTakesTheTopmostOfTheFirstThreeLayers) {
+    CInputScript s;
+    s.Then([] {
+        map.iTerrain[1][3][3] = 2;  // Forest, variant 4, over Plains
+        map.iTile[1][3][3] = 4;
+        map.iTerrain[3][3][3] = 3;  // the fourth layer is never picked
+        for (int l = 0; l < 3; l++) map.iTerrain[l][4][3] = 0;
+        map.iTile[0][4][3] = 5;
+        map.iTerrain[1][6][3] = 2;
+        map.iTerrain[2][6][3] = 3;  // Fort over Forest: the top one counts
+        map.iTile[2][6][3] = 6;     // and its variant does not, Fort is not manual
+    });
+    s.Paint(At(3), At(3), 2).Then([] { EXPECT_EQ(Text(1), "Forest"); });
+    s.Paint(At(8), At(8));
+    s.Paint(At(4), At(3), 2).Then([] { EXPECT_EQ(Text(1), "Blank"); });
+    s.Paint(At(9), At(8));
+    s.Paint(At(6), At(3), 2).Paint(At(10), At(8));
+    Quit(s);
+    editMap();
+    ExpectLayers(8, 8, {1, 0, 2, 4});
+    ExpectLayers(9, 8, {0, 0, 0, 0});
+    ExpectLayers(10, 8, {3, 0, 0, 0});
+}
+
+TEST_F(EditorTest, TheUnitToolPlacesAndReplacesUpToAHundredUnits) {
+    const std::string tSurplus = "Free slots: ";
+    CInputScript s;
+    s.Tap(KEY_U).Wait(1).Then([&] {
+        EXPECT_EQ(Cursor(), iCursorWidth[giToolUnit]);
+        EXPECT_EQ(Text(1), "Soldier");
+        EXPECT_EQ(Text(5), tSurplus + "100");
+    });
+    s.Paint(At(2), At(2)).Then([&] {
+        EXPECT_EQ(map.iGeneric[2][2], 1);
+        EXPECT_EQ(map.iFaction[2][2], 1);
+        EXPECT_EQ(Text(5), tSurplus + "99");
+    });
+    // A second class and faction over the same cell: replaced, not counted again.
+    s.Tap(KEY_EQUALS).Tap(KEY_STOP).Paint(At(2), At(2)).Then([&] {
+        EXPECT_EQ(map.iGeneric[2][2], 2);
+        EXPECT_EQ(map.iFaction[2][2], 2);
+        EXPECT_EQ(Text(1), "Archer");
+        EXPECT_EQ(Text(5), tSurplus + "99");
+    });
+    // A stroke over 108 cells stops placing once the map holds 100 units.
+    std::vector<std::pair<int, int>> vStroke;
+    for (int r = 3; r <= 8; r++)
+        for (int c = 1; c <= 18; c++) vStroke.push_back({At(r % 2 ? c : 19 - c), At(r)});
+    s.Drag(vStroke).Wait(1).Then([&] {
+        EXPECT_EQ(giTotalUnits, 100);
+        EXPECT_EQ(Text(5), tSurplus + "0");
+        // The 99th cell of the stroke (row 8 runs right to left) holds the 100th unit.
+        EXPECT_EQ(map.iGeneric[10][8], 2);
+        EXPECT_EQ(map.iGeneric[9][8], 0);
+    });
+    // At the limit not even a replacement; one erased makes room for one.
+    s.Tap(KEY_MINUS).Paint(At(2), At(2)).Then([] { EXPECT_EQ(map.iGeneric[2][2], 2); });
+    s.Tap(KEY_E).Paint(At(2), At(2)).Then([] {
+        EXPECT_EQ(Cursor(), iCursorWidth[giToolEraser]);
+        EXPECT_EQ(map.iGeneric[2][2], 0);
+        EXPECT_EQ(giTotalUnits, 99);
+    });
+    s.Tap(KEY_U).Paint(At(2), At(2)).Paint(At(2), At(12)).Then([] {
+        EXPECT_EQ(map.iGeneric[2][2], 1);
+        EXPECT_EQ(map.iFaction[2][2], 2);
+        EXPECT_EQ(map.iGeneric[2][12], 0);
+        EXPECT_EQ(giTotalUnits, 100);
+    });
+    // The right button picks a unit up, or takes the eraser over an empty cell.
+    s.Paint(At(1), At(3), 2).Then([] { EXPECT_EQ(Text(1), "Archer"); });
+    s.Paint(At(2), At(12), 2).Then([] {
+        EXPECT_EQ(Cursor(), iCursorWidth[giToolEraser]);
+        EXPECT_EQ(Text(0), "Eraser");
+        EXPECT_EQ(Text(5), "");
+    });
+    Quit(s);
+    editMap();
+    EXPECT_EQ(Cursor(), iPointerWidth);
+}
+
+TEST_F(EditorTest, TheEraserTakesOnlyUnitsAndTheFlagToolPlantsAndRemovesFlags) {
+    CInputScript s;
+    s.Tap(KEY_F).Wait(1).Then([] {
+        EXPECT_EQ(Cursor(), iCursorWidth[giToolFlag]);
+        EXPECT_EQ(Text(0), "Placing");
+        EXPECT_EQ(Text(1), "");
+    });
+    s.Tap(KEY_STOP).Tap(KEY_STOP).Paint(At(4), At(4));  // two factions only: Blue
+    s.Tap(KEY_COMMA).Paint(At(5), At(4));
+    s.Tap(KEY_U).Paint(At(4), At(4));
+    s.Tap(KEY_E).Paint(At(4), At(4)).Paint(At(5), At(4)).Then([] {
+        EXPECT_EQ(map.iGeneric[4][4], 0);
+        EXPECT_EQ(map.iFaction[4][4], 1);
+        EXPECT_EQ(map.iFlag[4][4], 2);
+        EXPECT_EQ(map.iTerrain[0][4][4], 1);
+        EXPECT_EQ(giTotalUnits, 0);
+    });
+    s.Tap(KEY_F).Paint(At(5), At(4), 2);
+    Quit(s);
+    editMap();
+    EXPECT_EQ(map.iFlag[4][4], 2);
+    EXPECT_EQ(map.iFlag[5][4], -1);
+}
+
+TEST_F(EditorTest, ToolsActOnTheMapsCellsOnly) {
+    // A hand-made map narrower and lower than the screen shows cells beyond its size.
+    CInputScript s;
+    s.Then([] {
+        map.iSizeX = 15;
+        map.iSizeY = 10;
+    });
+    s.Tap(KEY_U).Paint(At(0), At(0)).Paint(At(14), At(9)).Paint(At(15), At(3)).Paint(At(3), At(10));
+    Quit(s);
+    editMap();
+    EXPECT_EQ(map.iGeneric[0][0], 1);
+    EXPECT_EQ(map.iGeneric[14][9], 1);
+    EXPECT_EQ(map.iGeneric[15][3], 0);
+    EXPECT_EQ(map.iGeneric[3][10], 0);
+    EXPECT_EQ(giTotalUnits, 2);
+}
+
+TEST_F(EditorTest, EveryStartIsANewMapWithTheFirstOfEverything) {
+    {
+        CInputScript s;
+        s.Tap(KEY_EQUALS).Tap(KEY_STOP).Tap(KEY_U).Tap(KEY_EQUALS).Tap(KEY_STOP);
+        s.Paint(At(5), At(5)).Tap(KEY_E);
+        Quit(s);
+        editMap();
+    }
+    CInputScript s;
+    s.Wait(1).Then([] {
+        EXPECT_EQ(Cursor(), iCursorWidth[giToolTerrain]);
+        EXPECT_EQ(Text(1), "Plains");
+        EXPECT_EQ(map.iGeneric[5][5], 0);
+        EXPECT_EQ(giTotalUnits, 0);
+    });
+    s.Tap(KEY_U).Wait(1).Then([] { EXPECT_EQ(Text(1), "Soldier"); });
+    s.Paint(At(5), At(5));
+    Quit(s);
+    editMap();
+    EXPECT_EQ(map.iFaction[5][5], 1);
+}
+
+TEST_F(EditorTest, StatusTextsCountFromOneAndStepOutOfTheMousesWay) {
+    struct stStep {
+        int iCellX, iCellY;
+        int iTextsX;  // pixel column of the hint, column, row and surplus texts
+        int iPanelTextY;
+    };
+    const stStep sSteps[] = {
+        {0, 0, 480, 416},   // top left: the texts go right
+        {10, 7, 480, 416},  // no zone: they stay
+        {15, 2, 16, 416},   // top right: back left
+        {3, 12, 480, 32},   // bottom left: the panel goes up
+        {10, 7, 480, 32},
+    };
+    CInputScript s;
+    for (const stStep& e : sSteps)
+        s.Move(At(e.iCellX), At(e.iCellY)).Then([e] {
+            SCOPED_TRACE(std::to_string(e.iCellX) + ", " + std::to_string(e.iCellY));
+            EXPECT_EQ(Text(2), "Column " + std::to_string(e.iCellX + 1));
+            EXPECT_EQ(Text(3), "Row " + std::to_string(e.iCellY + 1));
+            for (int t : {2, 3, 4, 5}) EXPECT_EQ(sText[t].iX, e.iTextsX);
+            EXPECT_EQ(sText[0].iY, e.iPanelTextY);
+            EXPECT_EQ(sText[1].iY, e.iPanelTextY + 16);
+            EXPECT_EQ(Text(0), "Placing");
+            EXPECT_EQ(Text(1), "Plains");
+        });
+    Quit(s);
+    editMap();
+}
+
+TEST_F(EditorTest, ScrollingStaysWithinMapsOfEverySize) {
+    struct stCase {
+        int iWide, iHigh;
+        int iFrames;         // an arrow key held that long, right then down
+        int iLastX, iLastY;  // offsets reached
+        int iSlack;          // a held key steps one cell in 4 frames, but the
+                             // first step may wait up to 4 frames
+    };
+    const stCase sCases[] = {
+        {20, 15, 60, 0, 0, 0},
+        {21, 15, 60, 1, 0, 0},
+        {20, 16, 60, 0, 1, 0},
+        {120, 120, 40, 10, 10, 1},
+        {120, 120, 600, 100, 105, 0},
+    };
+    for (const stCase& c : sCases) {
+        SCOPED_TRACE(std::to_string(c.iWide) + " by " + std::to_string(c.iHigh));
+        CInputScript s;
+        s.Then([c] {
+            map.iSizeX = c.iWide;
+            map.iSizeY = c.iHigh;
+        });
+        s.Move(At(10), At(7)).HoldKey(KEY_RIGHT, c.iFrames).HoldKey(KEY_DOWN, c.iFrames).Wait(4);
+        s.Then([c] {
+            EXPECT_GE(Number(Text(2)) - 11, c.iLastX - c.iSlack);
+            EXPECT_LE(Number(Text(2)) - 11, c.iLastX);
+            EXPECT_GE(Number(Text(3)) - 8, c.iLastY - c.iSlack);
+            EXPECT_LE(Number(Text(3)) - 8, c.iLastY);
+        });
+        s.HoldKey(KEY_LEFT, 600).HoldKey(KEY_UP, 600).Wait(4).Then([] {
+            EXPECT_EQ(Text(2), "Column 11");
+            EXPECT_EQ(Text(3), "Row 8");
+        });
+        Quit(s);
+        editMap();
+    }
+}
+
+TEST_F(EditorTest, TheScreenEdgesScrollAndAShrunkMapIsShownFromItsFirstFrame) {
+    CInputScript s;
+    s.Then([] {
+        map.iSizeX = 120;
+        map.iSizeY = 120;
+    });
+    // The mouse at the right and bottom edges, then back in the middle.
+    s.Move(sys_iScreenWidth - 1, sys_iScreenHeight - 1).Wait(40).Move(At(10), At(7));
+    s.Wait(4).Then([] {
+        EXPECT_GE(Number(Text(2)) - 11, 9);
+        EXPECT_GE(Number(Text(3)) - 8, 9);
+    });
+    // Shrunk while a step to the right runs: the next frame already shows the
+    // map's first cell, and the step does not carry the view beyond it.
+    s.HoldKey(KEY_RIGHT, 6).Then([] {
+        map.iSizeX = 20;
+        map.iSizeY = 15;
+    });
+    for (int i = 0; i < 8; i++) s.Then([] {
+        EXPECT_EQ(Text(2), "Column 11");
+        EXPECT_EQ(Text(3), "Row 8");
+    });
+    Quit(s);
+    editMap();
+}
+
+TEST_F(EditorTest, TheHoverMarkAndTheGridUseTheRestingLevelAfterAFade) {
+    // A tile set whose Plains piece is plain grey.
+    BITMAP* mTiles = create_bitmap(640, 192);
+    clear_to_color(mTiles, makecol(255, 0, 255));
+    rectfill(mTiles, 32, 48, 63, 95, makecol(200, 200, 200));
+    std::filesystem::create_directories("shared/rulesets/classic/images/tilesets");
+    save_bmp("shared/rulesets/classic/images/tilesets/001.bmp", mTiles, nullptr);
+    destroy_bitmap(mTiles);
+
+    auto expectNear = [](int iPixel, int iGrey, const char* tWhat) {
+        EXPECT_NEAR(getr(iPixel), iGrey, 3) << tWhat;
+        EXPECT_NEAR(getb(iPixel), iGrey, 3) << tWhat;
+    };
+    CInputScript s;
+    s.Tap(KEY_G).Move(At(5), At(5));
+    // What a sub-screen's fade leaves behind, just before the editor's next frame.
+    s.Then([] { set_trans_blender(0, 0, 0, 20); });
+    s.Then([&] {
+        EXPECT_TRUE(map.bGrid);
+        expectNear(getpixel(mBuffer, 32 * 5 + 8, 32 * 5 + 8), 200 + 55 * 127 / 255, "hover mark");
+        expectNear(getpixel(mBuffer, 32 * 8 + 4, 32 * 8), 200 - 200 * 127 / 255, "grid line");
+        expectNear(getpixel(mBuffer, 32 * 8 + 4, 32 * 8 + 4), 200, "inside a cell");
+    });
+    Quit(s);
+    editMap();
+}
+
+}  // namespace
