@@ -18,13 +18,6 @@
 
 namespace {
 
-// A one-cell scroll starts on an axis only when its counter has run down, so a
-// held key scrolls one cell every iScrollSpeed frames; the counters live for the run.
-int iWaiterX = 0;
-int iWaiterY = 0;
-
-constexpr int iEdge = 32;  // mouse distance from the screen edge that scrolls
-
 // The status window's images, in the order of mStatBG.
 const char* const tStatImages[] = {"stats_bg", "stats_01", "stats_02", "stats_04", "stat_row"};
 
@@ -42,17 +35,6 @@ int NextActive_(int iFrom) {
         if (faction[f].bActive) return f;
     }
     return iFrom;
-}
-
-// A finished one-cell scroll: the smooth offset has run a whole cell.
-void Settle_(int& iFine, int& iCell) {
-    if (iFine > giTileX - 1) {
-        iCell--;
-        iFine = 0;
-    } else if (iFine <= -giTileX) {
-        iCell++;
-        iFine = 0;
-    }
 }
 
 bool Placeable_(int c, int f) { return c > 0 && c < giMaxClasses && f >= 0 && f < giMaxFactions; }
@@ -162,26 +144,12 @@ int CMainLoop::FindMouse_() {
 }
 
 int CMainLoop::MoveMap_(int iDirection) {
-    const bool bHorizontal = iDirection == 6 || iDirection == 4;
-    int& iWaiter = bHorizontal ? iWaiterX : iWaiterY;
-    int& iOffset = bHorizontal ? iOffsetXX : iOffsetYY;
-    if (iWaiter > 0) iWaiter--;
-    if (iOffset != 0 || iWaiter != 0) return 0;
-    const int iStep = giTileX / iScrollSpeed;
-    // Right and down move the picture left and up.
-    iOffset = (iDirection == 6 || iDirection == 2) ? -iStep : iStep;
-    iWaiter = giTileX / iStep;
+    cameraMove(*this, iDirection);
     return 0;
 }
 
 int CMainLoop::ScrollMap_() {
-    const int iStep = giTileX / iScrollSpeed;
-    for (int* p : {&iOffsetXX, &iOffsetYY}) {
-        if (*p > 0) *p += iStep;
-        else if (*p < 0) *p -= iStep;
-    }
-    Settle_(iOffsetXX, iOffsetX);
-    Settle_(iOffsetYY, iOffsetY);
+    cameraScroll(*this);
     return 0;
 }
 
@@ -221,12 +189,7 @@ int CMainLoop::Step_() {
         }
     }
     ScrollMap_();
-    if ((mouse_x > sys_iScreenWidth - iEdge || key[KEY_RIGHT]) && iOffsetX < map.iSizeX - giTilesWide)
-        MoveMap_(6);
-    if ((mouse_x < iEdge || key[KEY_LEFT]) && iOffsetX > 0) MoveMap_(4);
-    if ((mouse_y > sys_iScreenHeight - iEdge || key[KEY_DOWN]) && iOffsetY < map.iSizeY - giTilesHigh)
-        MoveMap_(2);
-    if ((mouse_y < iEdge || key[KEY_UP]) && iOffsetY > 0) MoveMap_(8);
+    cameraRequests(*this, map.iSizeX, map.iSizeY);
     if (iFade != 0 && (mouseClick(1) || mouseClick(2))) {
         iFadeSpeed = 0;
         iFade = 0;

@@ -2,6 +2,8 @@
 // turn order and elimination, the camera, and the battle screen's drawing.
 #pragma once
 
+#include "data/map_camera.h"
+
 struct BITMAP;
 
 // Pages of the unit status window.
@@ -13,7 +15,9 @@ inline constexpr int STAT_SKILLS = 2;
 inline constexpr int giHeaderLeft = 0;
 inline constexpr int giHeaderRight = 464;
 
-class CMainLoop {
+// The camera (the view's cell, its smooth-scroll offset and the scroll counters,
+// which live for the whole run) is the battle's own.
+class CMainLoop : public stCamera {
 public:
     bool bHeaderOn = false;   // draw the faction header this frame
     int iHeader = 0;          // x of the faction header: giHeaderLeft or giHeaderRight
@@ -25,11 +29,6 @@ public:
     int iFade = 0;            // turn banner level, 0 to 256; 0 = no banner
     int iFadeSpeed = 0;       // added to iFade every frame
     int iFaction = 0;         // the faction holding the turn
-    int iOffsetX = 0;         // map cell at the view's top-left corner
-    int iOffsetY = 0;
-    int iOffsetXX = 0;        // smooth-scroll offset in pixels, -31 to 31
-    int iOffsetYY = 0;
-    int iScrollSpeed = 0;     // frames per one-cell scroll
     int iStatPage = 0;        // STAT_PROFILE, STAT_STATS or STAT_SKILLS
     int iStatWindow = -1;     // unit whose status window is open, -1 none
     int iWinner = -1;

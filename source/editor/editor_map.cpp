@@ -214,54 +214,9 @@ void CMapEditor::StatusTexts_() {
 }
 
 void CMapEditor::Scroll_() {
-    ScrollMap_();
+    cameraScroll(*this);
     ClampView_();
-    const int iLimitX = map.iSizeX - giTilesWide;
-    const int iLimitY = map.iSizeY - giTilesHigh;
-    // The arrow keys count while held, not as one-shot events.
-    if ((mouse_x > sys_iScreenWidth - 32 || key[KEY_RIGHT]) && iOffsetX < iLimitX) MoveMap_(6);
-    if ((mouse_x <= 31 || key[KEY_LEFT]) && iOffsetX > 0) MoveMap_(4);
-    if ((mouse_y > sys_iScreenHeight - 32 || key[KEY_DOWN]) && iOffsetY < iLimitY) MoveMap_(2);
-    if ((mouse_y <= 31 || key[KEY_UP]) && iOffsetY > 0) MoveMap_(8);
-}
-
-int CMapEditor::MoveMap_(int iDirection) {
-    // Kept across runs of the editor: a request waits for the countdown of its axis.
-    static int iWaiterX = 0;
-    static int iWaiterY = 0;
-    const int iStep = giTileX / iScrollSpeed;
-    const bool bAcross = iDirection == 6 || iDirection == 4;
-    if (bAcross && iWaiterX > 0) iWaiterX--;
-    if (!bAcross && iWaiterY > 0) iWaiterY--;
-    if (bAcross && iOffsetXX == 0 && iWaiterX == 0) {
-        iOffsetXX = iDirection == 6 ? -iStep : iStep;
-        iWaiterX = giTileX / iStep;
-    }
-    if (!bAcross && iOffsetYY == 0 && iWaiterY == 0) {
-        iOffsetYY = iDirection == 2 ? -iStep : iStep;
-        iWaiterY = giTileY / iStep;
-    }
-    return 0;
-}
-
-int CMapEditor::ScrollMap_() {
-    const int iStep = giTileX / iScrollSpeed;
-    // A step grows away from 0 until it has covered a whole cell.
-    auto advance = [iStep](int& iOffset, int& iCell) {
-        if (iOffset > 0) iOffset += iStep;
-        if (iOffset < 0) iOffset -= iStep;
-        if (iOffset > 31) {
-            iCell--;
-            iOffset = 0;
-        }
-        if (iOffset <= -32) {
-            iCell++;
-            iOffset = 0;
-        }
-    };
-    advance(iOffsetXX, iOffsetX);
-    advance(iOffsetYY, iOffsetY);
-    return 0;
+    cameraRequests(*this, map.iSizeX, map.iSizeY);
 }
 
 int CMapEditor::PointerSet_(bool bSet) {

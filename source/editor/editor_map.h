@@ -4,13 +4,16 @@
 
 #include <string>
 
+#include "data/map_camera.h"
+
 // Editor tools, also the palette's button ids.
 inline constexpr int giToolTerrain = 0;
 inline constexpr int giToolUnit = 1;
 inline constexpr int giToolEraser = 2;
 inline constexpr int giToolFlag = 3;
 
-class CMapEditor {
+// The view's camera (its cell, pixel offset and scroll counters) is the editor's own.
+class CMapEditor : public stCamera {
 public:
     // One run of the editor, from a new map of rule set "classic" to "quit".
     int TileRover();
@@ -23,11 +26,6 @@ private:
     int iTerrain = 0;      // 0 (blank) to giTerrainSlotsUsed
     int iTerrainAlt = 0;   // tile variant 0 to 18, only for manually smoothed terrain
     int iLayer = 0;        // handed to the map drawing, which ignores it
-    int iOffsetX = 0;      // map cell in the view's top-left corner
-    int iOffsetY = 0;
-    int iOffsetXX = 0;     // pixel offset of a running one-cell scroll step, -31 to 31
-    int iOffsetYY = 0;
-    int iScrollSpeed = 0;  // a scroll step moves 32 / iScrollSpeed pixels a frame
     int iX = 0;            // screen cell under the mouse
     int iY = 0;
     int iXPos = 0;         // its pixel corner
@@ -36,8 +34,6 @@ private:
     std::string tPath;     // folder of the map files
 
     int FindMouse_();
-    int MoveMap_(int iDirection);
-    int ScrollMap_();
     int PointerSet_(bool bSet);
     int RoverGUI_();
 
