@@ -39,12 +39,24 @@ def region(shot, area):
     return tuple(c for _, _, c in shot.pixels(area))
 
 
-def menu_entry(mouse, i, entries):
-    """The centre of entry i of a menu opened with the mouse at `mouse`."""
+def menu_corner(mouse, entries):
+    """The top-left corner of a menu opened with the mouse at `mouse`."""
     x, y = mouse[0] - 72, mouse[1] + 16
     y = max(32, min(y, 416 - 16 * entries)) if y > 31 else 32
     x = 32 if x <= 31 else min(x, 464)
+    return x, y
+
+
+def menu_entry(mouse, i, entries):
+    """The centre of entry i of a menu opened with the mouse at `mouse`."""
+    x, y = menu_corner(mouse, entries)
     return x + 16 + 56, y + 16 * i + 16 + 8
+
+
+def wait_victory(game, title):
+    """The victory screen: the title page's backdrop with the two lines over it."""
+    return game.wait_screen("victory", lambda s: region(s, (0, 0, 64, 12)) == region(title, (0, 0, 64, 12))
+                            and s.count_not(s.pixel(10, 200), (160, 200, 480, 300)) > 500, timeout=8)
 
 
 def brightness(shot, area):
@@ -89,18 +101,29 @@ class BattleTest(unittest.TestCase):
         time.sleep(0.3)
         return game.screenshot("battle")
 
-    def attack_mode(self, game, unit, destination, suffix):
-        """Selects the unit, moves it to the destination and chooses Attack, the
-        first of the four orders (an enemy is in its band there)."""
+    def open_orders(self, game, unit, destination, entries, name):
+        """Selects the unit and moves it to the destination (its own cell too);
+        returns the mouse position once the orders menu of so many entries shows."""
         game.click(*cell(*unit))
         game.move(*cell(*destination))
         time.sleep(0.2)
         mouse = cell(*destination)
         game.click(*mouse)
-        corner = (mouse[0] - 72, mouse[1] + 16)
-        game.wait_screen("orders-menu" + suffix, lambda s: s.pixel(*corner) == WHITE)
-        game.click(*menu_entry(mouse, 0, 4))
-        game.wait_screen("attack-mode" + suffix, lambda s: s.pixel(*corner) != WHITE)
+        corner = menu_corner(mouse, entries)
+        game.wait_screen(name, lambda s: s.pixel(*corner) == WHITE)
+        return mouse
+
+    def choose(self, game, mouse, i, entries, name):
+        """Clicks entry i of the menu and waits for the menu to close."""
+        corner = menu_corner(mouse, entries)
+        game.click(*menu_entry(mouse, i, entries))
+        return game.wait_screen(name, lambda s: s.pixel(*corner) != WHITE)
+
+    def attack_mode(self, game, unit, destination, suffix):
+        """Moves the unit and chooses Attack, the first of the four orders (an
+        enemy is in its band there)."""
+        mouse = self.open_orders(game, unit, destination, 4, "orders-menu" + suffix)
+        self.choose(game, mouse, 0, 4, "attack-mode" + suffix)
 
     def duel(self, name):
         files = {"shared/maps/duel.map": fixtures.map_text(
@@ -132,13 +155,12 @@ class BattleTest(unittest.TestCase):
             # Move there: the unit walks, then the orders menu opens under the mouse.
             mouse = cell(10, 7)
             game.click(*mouse)
-            menu_box = (mouse[0] - 72, mouse[1] + 16, mouse[0] + 72, mouse[1] + 16 + 16 * 4 + 32)
-            menu = game.wait_screen("orders-menu", lambda s: s.pixel(menu_box[0], menu_box[1]) == WHITE)
+            corner = menu_corner(mouse, 4)
+            menu = game.wait_screen("orders-menu", lambda s: s.pixel(*corner) == WHITE)
             self.assertNotEqual(region(menu, box(10, 7, 6)), region(arrows, box(10, 7, 6)),
                                 "the archer stands on its new cell")
             # Attack, inventory, wait, cancel: attack first, as an enemy is in the band.
-            game.click(*menu_entry(mouse, 0, 4))
-            rings = game.wait_screen("attack-rings", lambda s: s.pixel(menu_box[0], menu_box[1]) != WHITE)
+            rings = self.choose(game, mouse, 0, 4, "attack-rings")
             self.assertGreater(rings.pixel(32 * 10 + 4, 32 * 5 + 4)[0],
                                clear.pixel(32 * 10 + 4, 32 * 5 + 4)[0], "a red ring two cells north")
             # The blow: a number in white rises over the brute; the rings are gone.
@@ -166,8 +188,7 @@ class BattleTest(unittest.TestCase):
             self.attack_mode(game, BRUTE, (11, 7), "-2")
             game.click(*cell(10, 7))
             # The archer falls: the white fade, then the victory screen on the title backdrop.
-            victory = game.wait_screen("victory", lambda s: region(s, (0, 0, 64, 12)) == region(title, (0, 0, 64, 12))
-                                       and s.count_not(s.pixel(10, 200), (160, 200, 480, 300)) > 500, timeout=8)
+            wait_victory(game, title)
             game.click(320, 400)
             back = game.wait_screen("title-after", title_ready)
             self.assertEqual(region(back, (32, 328, 288, 450)), region(title, (32, 328, 288, 450)))
@@ -266,27 +287,16 @@ class BattleTest(unittest.TestCase):
             # The counter-blow's number rises over the brute (now at 4, 3), left of the guard's.
             above_brute = (124, 30, 152, 100)
             game.wait_screen("counter-blow", lambda s: s.colours(above_brute)[WHITE] > 20, timeout=4)
-            # The archer waits where it stands: Wait is the third of its orders.
-            game.click(*cell(3, 8))
-            mouse = cell(3, 8)
-            game.click(*mouse)
-            corner = (max(32, mouse[0] - 72), mouse[1] + 16)
-            game.wait_screen("archer-orders", lambda s: s.pixel(*corner) == WHITE)
+            # The archer waits where it stands: Wait is the second of its three orders
+            # (no enemy in its band: inventory, wait, cancel).
+            mouse = self.open_orders(game, (3, 8), (3, 8), 3, "archer-orders")
             before = game.screenshot("archer-before-wait")
-            game.click(*menu_entry(mouse, 1, 3))
-            waited = game.wait_screen("archer-waited", lambda s: s.pixel(*corner) != WHITE)
+            waited = self.choose(game, mouse, 1, 3, "archer-waited")
             self.assertLess(brightness(waited, box(3, 8)), brightness(before, box(3, 8)) - 2000)
             # The second brute takes the only flag of faction 2, which is out: faction 1 wins.
-            game.click(*cell(3, 11))
-            game.move(*cell(4, 11))
-            time.sleep(0.2)
-            mouse = cell(4, 11)
-            game.click(*mouse)
-            corner = (mouse[0] - 72, mouse[1] + 16)
-            orders = game.wait_screen("capture-orders", lambda s: s.pixel(*corner) == WHITE)
+            mouse = self.open_orders(game, (3, 11), (4, 11), 4, "capture-orders")
             game.click(*menu_entry(mouse, 0, 4))
-            game.wait_screen("victory", lambda s: region(s, (0, 0, 64, 12)) == region(title, (0, 0, 64, 12))
-                             and s.count_not(s.pixel(10, 200), (160, 200, 480, 300)) > 500, timeout=8)
+            wait_victory(game, title)
             game.key("Escape")
             game.wait_screen("title-after", title_ready)
             game.click(*QUIT)
@@ -315,8 +325,7 @@ class BattleTest(unittest.TestCase):
         files = {"shared/maps/alone.map": fixtures.map_text(20, 15, units=[(3, 3, 1, 2), (4, 4, 2, 2)])}
         with harness.Game(CONFIG, self.display, "one-faction", delete=SHIPPED_MAPS, files=files) as game:
             title = self.start_battle(game)
-            game.wait_screen("victory", lambda s: region(s, (0, 0, 64, 12)) == region(title, (0, 0, 64, 12))
-                             and s.count_not(s.pixel(10, 200), (160, 200, 480, 300)) > 500, timeout=8)
+            wait_victory(game, title)
             game.key("Escape")
             game.wait_screen("title-after", title_ready)
             game.click(*QUIT)
