@@ -100,9 +100,19 @@ class HelpTest(unittest.TestCase):
         cls.addClassCleanup(cls.display.close)
 
     def open_viewer(self, game, language="EN"):
+        """The first page once two shots in a row show it alike with the pointer
+        away: a move sent while the window was still coming up may be lost, so
+        it is sent again before each shot."""
         game.start(title=game.texts("system", language)["name"])
+        previous = [None]
+
+        def settled(shot):
+            page = digest(shot, PAGE)
+            same, previous[0] = page == previous[0], page
+            game.move(*AWAY)
+            return same and viewer_up(shot)
         game.move(*AWAY)
-        return game.wait_screen("index", viewer_up)
+        return game.wait_screen("index", settled, timeout=10)
 
     def test_every_menu_link_in_every_language(self):
         for language in LANGUAGES:
