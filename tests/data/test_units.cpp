@@ -35,6 +35,19 @@ protected:
         u.iFaction = 1;
         return u;
     }
+    // A unit in slot 0 standing on (x, y) and starting to walk along the path.
+    CUnit& Walker(int iSpeed, int x, int y, const std::vector<sPath>& vPath) {
+        CUnit& u = Make(0);
+        u.iHP = u.iHPBar = 5;
+        u.iSpeed = iSpeed;
+        u.iLocX = x;
+        u.iLocY = y;
+        u.iX = giTileX * x;
+        u.iY = giTileY * y;
+        u.vPath = vPath;
+        u.bMoving = true;
+        return u;
+    }
 };
 
 TEST_F(UnitTest, TheSpriteClockTurnsEverySixteenCalls) {
@@ -79,15 +92,7 @@ TEST_F(UnitTest, BarsFollowHitPointsAndAUnitDiesOnce) {
 }
 
 TEST_F(UnitTest, WalkingAlongAPath) {
-    CUnit& u = Make(0);
-    u.iHP = u.iHPBar = 5;
-    u.iSpeed = 4;
-    u.iLocX = 3;
-    u.iLocY = 4;
-    u.iX = 96;
-    u.iY = 128;
-    u.vPath = {{3, 4, 0}, {4, 4, 1}, {5, 4, 2}};
-    u.bMoving = true;
+    CUnit& u = Walker(4, 3, 4, {{3, 4, 0}, {4, 4, 1}, {5, 4, 2}});
     int iCalls = 0;
     while (u.bMoving && iCalls < 100) {
         unitUpdate();
@@ -113,15 +118,7 @@ TEST_F(UnitTest, WalkingAlongAPath) {
 TEST_F(UnitTest, WalksInEveryDirection) {
     // From (3, 4) south, west, north and east back to the start: 4 cells at 8 pixels
     // a call take 4 calls each, and 2 more.
-    CUnit& u = Make(0);
-    u.iHP = u.iHPBar = 5;
-    u.iSpeed = 8;
-    u.iLocX = 3;
-    u.iLocY = 4;
-    u.iX = 96;
-    u.iY = 128;
-    u.vPath = {{3, 4, 0}, {3, 5, 1}, {2, 5, 2}, {2, 4, 3}, {3, 4, 4}};
-    u.bMoving = true;
+    CUnit& u = Walker(8, 3, 4, {{3, 4, 0}, {3, 5, 1}, {2, 5, 2}, {2, 4, 3}, {3, 4, 4}});
     std::vector<std::pair<int, int>> sArrivals;  // pixel positions where the cell changed
     int iCalls = 0;
     for (; u.bMoving && iCalls < 100; iCalls++) {
