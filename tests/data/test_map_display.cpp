@@ -58,6 +58,7 @@ protected:
         map.mTiles = TileSet_();
         for (int f : {1, 2}) faction[f].Purge();
         rank[1].Purge();
+        Own_(rank[2].mUnit, nullptr);  // class 2 has no sheet
     }
     void TearDown() override {
         for (int f : {1, 2}) faction[f].Purge();
@@ -168,6 +169,26 @@ TEST_F(MapDisplayTest, VariantsLayersDiagonalCornersAndTheBorder) {
     const std::set<std::pair<int, int>> sGround = {{iGround, 0}};
     for (auto [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {19, 5}, {5, 14}, {19, 14}})
         EXPECT_EQ(Pieces(32 * x, 32 * y), sGround) << x << "," << y;
+
+    // Along the border the neighbours inside the map still count.
+    struct stCase {
+        int x, y;    // a cell by the border
+        int wx, wy;  // its water neighbour
+        int iPiece;
+    };
+    const stCase sCases[] = {
+        {1, 5, 0, 5, 6}, {5, 1, 5, 0, 8},   {18, 5, 19, 5, 7},
+        {5, 13, 5, 14, 9}, {19, 5, 19, 4, 8}, {5, 14, 4, 14, 6},
+    };
+    for (const stCase& c : sCases) {
+        for (int x = 0; x < 20; x++)
+            for (int y = 0; y < 15; y++) map.iTerrain[0][x][y] = iGround;
+        map.iTerrain[0][c.wx][c.wy] = iWater;
+        Draw();
+        EXPECT_EQ(Pieces(32 * c.x, 32 * c.y),
+                  (std::set<std::pair<int, int>>{{iGround, 0}, {iWater, c.iPiece}}))
+            << c.x << "," << c.y;
+    }
 }
 
 TEST_F(MapDisplayTest, PiecesRiseSixteenPixelsOverTheCellAbove) {
@@ -211,7 +232,9 @@ TEST_F(MapDisplayTest, TheReachOverlayByCodeAndItsPulse) {
         }
         EXPECT_EQ(getpixel(mBuffer, px, py + 10), iGrey) << c.iCode;
         EXPECT_EQ(getpixel(mBuffer, px + 10, py), iGrey) << c.iCode;
+        EXPECT_EQ(getpixel(mBuffer, px + 10, py + 32), iGrey) << c.iCode;  // the cell below
     }
+    EXPECT_EQ(getpixel(mBuffer, 32 * 7, 64 + 10), iGrey);  // right of the last one
 
     // The pulse: 2 a call up to 128 and back down to 0; at its peak code 3 is
     // (255, 64, 64).
@@ -223,6 +246,10 @@ TEST_F(MapDisplayTest, TheReachOverlayByCodeAndItsPulse) {
     EXPECT_EQ(map.iGlowValue, 0);
     Draw();
     EXPECT_EQ(map.iGlowValue, 2);
+    map.iGlowAt = 0;  // a pulse that stands still starts rising
+    map.iGlowValue = 64;
+    Draw();
+    EXPECT_EQ(map.iGlowValue, 66);
 }
 
 TEST_F(MapDisplayTest, TheGridDarkensEachCellsTopAndLeftEdge) {
@@ -239,6 +266,11 @@ TEST_F(MapDisplayTest, TheGridDarkensEachCellsTopAndLeftEdge) {
     EXPECT_EQ(getr(getpixel(mBuffer, 8 + 20, 4)), iLine);  // the first row has a top edge
     EXPECT_EQ(getr(getpixel(mBuffer, 8 + 20, 2)), iBackground);
     EXPECT_EQ(getr(getpixel(mBuffer, 8 + 20, 4 + 32 * 14)), iLine);  // and the window's last
+    // Each line pixel is darkened once: where the edges meet and where cells meet.
+    EXPECT_EQ(getr(getpixel(mBuffer, 8 + 64, 4 + 64)), iLine);
+    EXPECT_EQ(getr(getpixel(mBuffer, 8 + 64, 4 + 63)), iLine);
+    EXPECT_EQ(getr(getpixel(mBuffer, 8 + 96, 4 + 64)), iLine);
+    EXPECT_EQ(getr(getpixel(mBuffer, 8 + 95, 4 + 64)), iLine);
 }
 
 TEST_F(MapDisplayTest, FlagsAndPlacedUnits) {
@@ -280,9 +312,11 @@ TEST_F(MapDisplayTest, FlagsAndPlacedUnits) {
     Draw();
     EXPECT_EQ(getpixel(mBuffer, 128, 112), frame(0));
 
-    map.iGeneric[5][5] = 200;  // a class outside the table draws nothing
-    Draw();
-    EXPECT_EQ(getpixel(mBuffer, 128, 112), iBanner);
+    for (int iClass : {2, 200}) {  // a class without a sheet, or outside the table
+        map.iGeneric[5][5] = iClass;
+        Draw();
+        EXPECT_EQ(getpixel(mBuffer, 128, 112), iBanner) << iClass;
+    }
 }
 
 TEST_F(MapDisplayTest, NothingIsDrawnFromBeyondTheGrid) {

@@ -318,10 +318,22 @@ TEST_F(PathTest, EditingThePlannedPath) {
     unitAddPath(0, 8, 8, false);  // a jump rebuilds
     EXPECT_EQ(unit[0].vPath.back().iDistance, 9);
 
+    unit[0].vPath.clear();  // an empty path and a hovered neighbour: a path is found
+    unitAddPath(0, 4, 4, false);
+    ExpectAChainFromTheUnit(0);
+    EXPECT_EQ(unit[0].vPath.size(), 2u);
+
+    // Going back along a path cuts it there, even where a cheaper path exists.
+    unit[0].vPath = {{3, 4, 0}, {3, 5, 1}, {4, 5, 2}, {5, 5, 3}, {5, 4, 4}, {6, 4, 5}};
+    unitAddPath(0, 5, 4, false);
+    EXPECT_EQ(unit[0].vPath.size(), 5u);
+    EXPECT_EQ(unit[0].vPath.back().iDistance, 4);
+
     unit[0].vPath.clear();
     unit[0].iMoves = 4;
     map.iTerrain[0][4][4] = 2;
     unitAddPath(0, 3, 4, false);
+    ASSERT_EQ(unit[0].vPath.size(), 1u);  // the unit's own cell starts the path
     unitAddPath(0, 4, 4, false);
     ASSERT_EQ(unit[0].vPath.size(), 2u);
     EXPECT_EQ(unit[0].vPath[1].iDistance, 3);
@@ -351,6 +363,17 @@ TEST_F(PathTest, AttackTest) {
     EXPECT_TRUE(unitCanAttack(0, 4, 5));
     EXPECT_EQ(map.iRange[6][5], 0);
     EXPECT_EQ(map.iRange[0][0], 0);
+
+    // Only an active unit of another faction counts, on any cell of the map.
+    Place(1, 1, 6, 5, 3);  // a friend
+    Place(2, 2, 6, 5, 3);
+    unit[2].bActive = false;
+    EXPECT_FALSE(unitCanAttack(0, 4, 5));
+    Place(3, 2, 0, 0, 3);
+    EXPECT_TRUE(unitCanAttack(0, 2, 0));
+    EXPECT_TRUE(unitCanAttack(0, 0, 2));
+    Place(3, 2, 19, 14, 3);
+    EXPECT_TRUE(unitCanAttack(0, 17, 14));
 }
 
 }  // namespace

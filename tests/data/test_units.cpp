@@ -3,8 +3,6 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "data/ai_pathfinding.h"
 #include "support/fixtures.h"
 #include "system/globals.h"
@@ -37,14 +35,31 @@ protected:
         u.iFaction = 1;
         return u;
     }
+    // A unit in slot 0 standing on (x, y) and starting to walk along the path.
+    CUnit& Walker(int iSpeed, int x, int y, const std::vector<sPath>& vPath) {
+        CUnit& u = Make(0);
+        u.iHP = u.iHPBar = 5;
+        u.iSpeed = iSpeed;
+        u.iLocX = x;
+        u.iLocY = y;
+        u.iX = giTileX * x;
+        u.iY = giTileY * y;
+        u.vPath = vPath;
+        u.bMoving = true;
+        return u;
+    }
 };
 
 TEST_F(UnitTest, TheSpriteClockTurnsEverySixteenCalls) {
     giUnitBob[0] = giUnitBob[1] = 0;
-    for (int i = 0; i < 16; i++) unitUpdate();
-    EXPECT_EQ(giUnitBob[0], 1);
-    for (int i = 0; i < 48; i++) unitUpdate();
-    EXPECT_EQ(giUnitBob[0], 0);
+    std::vector<int> iTurns;  // the calls after which the frame changed
+    for (int i = 1; i <= 80; i++) {
+        const int iFrame = giUnitBob[0];
+        unitUpdate();
+        if (giUnitBob[0] != iFrame) iTurns.push_back(i);
+    }
+    EXPECT_EQ(iTurns, (std::vector<int>{16, 32, 48, 64, 80}));
+    EXPECT_EQ(giUnitBob[0], 1);  // 0 again after 64 calls, then on
 }
 
 TEST_F(UnitTest, BarsFollowHitPointsAndAUnitDiesOnce) {
@@ -54,6 +69,9 @@ TEST_F(UnitTest, BarsFollowHitPointsAndAUnitDiesOnce) {
     CUnit& b = Make(1);
     b.iHP = -3;
     b.iHPBar = 5;
+    b.iSpeed = 4;  // walking away when it dies: the walk stops with it
+    b.vPath = {{1, 0, 1}};
+    b.bMoving = true;
     faction[1].iUnits = 2;
     std::vector<int> iBars;
     for (int i = 0; i < 6; i++) {
@@ -63,18 +81,18 @@ TEST_F(UnitTest, BarsFollowHitPointsAndAUnitDiesOnce) {
     }
     EXPECT_EQ(iBars, (std::vector<int>{8, 9, 10, 10, 10, 10}));
     EXPECT_EQ(faction[1].iUnits, 1);
+    EXPECT_EQ(b.iX, 16);  // four steps, none on the call it died
+
+    b.mImage = create_bitmap(4, 4);
+    a.mImage = create_bitmap(4, 4);
+    unitKillAll();
+    EXPECT_FALSE(a.bActive);
+    EXPECT_EQ(a.mImage, nullptr);
+    EXPECT_EQ(b.mImage, nullptr);
 }
 
 TEST_F(UnitTest, WalkingAlongAPath) {
-    CUnit& u = Make(0);
-    u.iHP = u.iHPBar = 5;
-    u.iSpeed = 4;
-    u.iLocX = 3;
-    u.iLocY = 4;
-    u.iX = 96;
-    u.iY = 128;
-    u.vPath = {{3, 4, 0}, {4, 4, 1}, {5, 4, 2}};
-    u.bMoving = true;
+    CUnit& u = Walker(4, 3, 4, {{3, 4, 0}, {4, 4, 1}, {5, 4, 2}});
     int iCalls = 0;
     while (u.bMoving && iCalls < 100) {
         unitUpdate();
@@ -95,6 +113,21 @@ TEST_F(UnitTest, WalkingAlongAPath) {
     EXPECT_EQ(u.iLocX, 5);
     EXPECT_TRUE(u.vPath.empty());
     EXPECT_EQ(gtDebug, "");
+}
+
+TEST_F(UnitTest, WalksInEveryDirection) {
+    // From (3, 4) south, west, north and east back to the start: 4 cells at 8 pixels
+    // a call take 4 calls each, and 2 more.
+    CUnit& u = Walker(8, 3, 4, {{3, 4, 0}, {3, 5, 1}, {2, 5, 2}, {2, 4, 3}, {3, 4, 4}});
+    std::vector<std::pair<int, int>> sArrivals;  // pixel positions where the cell changed
+    int iCalls = 0;
+    for (; u.bMoving && iCalls < 100; iCalls++) {
+        const int iCellX = u.iLocX, iCellY = u.iLocY;
+        unitUpdate();
+        if (u.iLocX != iCellX || u.iLocY != iCellY) sArrivals.push_back({u.iX, u.iY});
+    }
+    EXPECT_EQ(sArrivals, (std::vector<std::pair<int, int>>{{96, 160}, {64, 160}, {64, 128}, {96, 128}}));
+    EXPECT_EQ(iCalls, 4 * 4 + 2);
 }
 
 TEST_F(UnitTest, FiguresAndQueries) {
@@ -135,6 +168,11 @@ TEST_F(UnitTest, TurnHooks) {
     other.iFaction = 2;
     other.iMaxHP = 30;
     other.iHP = 10;
+    CUnit& c = Make(4);
+    c.iMaxHP = 100;
+    c.iHP = 1;
+    c.iX = 500;  // "+10" centred at x 516 from x 504, its top at y 88
+    c.iY = 104;
     // The messages on the screen, one string per 8-pixel row.
     auto shown = [] {
         clear_to_color(mBuffer, 0);
@@ -146,16 +184,22 @@ TEST_F(UnitTest, TurnHooks) {
     factionStart(1);
     EXPECT_EQ(a.iHP, 22);  // 2.5 truncated
     EXPECT_EQ(b.iHP, 10);
+    EXPECT_EQ(c.iHP, 11);
     EXPECT_EQ(dying.iHP, 0);
     EXPECT_EQ(other.iHP, 10);
+    tExpected[11] = std::string(63, ' ') + "+10";
     tExpected[23] = std::string(13, ' ') + "+2";
     EXPECT_EQ(shown(), tExpected);
+    // Drawn from exactly its corner: nothing one pixel above or left of it.
+    EXPECT_EQ(testReadBlocks(503, 87, 2, 1), (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(testReadBlocks(504, 87, 1, 1), std::vector<std::string>{""});
 
     terrain[1].iHeal = 50;
     b.iHP = 9;
     factionStart(1);
     EXPECT_EQ(a.iHP, 25);  // 12 limited to the 3 missing
     EXPECT_EQ(b.iHP, 10);
+    tExpected[11] = std::string(63, ' ') + "+50";
     tExpected[23] = std::string(13, ' ') + "+3";
     tExpected[48] = std::string(38, ' ') + "+1";
     EXPECT_EQ(shown(), tExpected);
@@ -168,8 +212,7 @@ TEST_F(UnitTest, TurnHooks) {
 }
 
 TEST_F(UnitTest, TheEndOfATurnRestoresColoursAndMovementPoints) {
-    int iChart[giChartRows][giChartColumns];
-    std::copy(&giColorChart[0][0], &giColorChart[0][0] + giChartRows * giChartColumns, &iChart[0][0]);
+    CChartKeeper sKeep;
     giColorChart[0][0] = makecol(10, 0, 0);
     giColorChart[3][0] = makecol(30, 0, 0);
     faction[1].iColor = 3;
@@ -183,15 +226,22 @@ TEST_F(UnitTest, TheEndOfATurnRestoresColoursAndMovementPoints) {
         clear_to_color(u->mImage, makecol(1, 1, 1));  // greyed after acting
         u->iMOV = 5;
     }
+    CUnit& bare = Make(2);  // without a sheet of its own, only its points come back
+    bare.iMOV = 3;
     factionReset(1);
     EXPECT_EQ(getpixel(a.mImage, 0, 0), makecol(30, 0, 0));  // the class sheet in its colours
     EXPECT_EQ(getpixel(a.mImage, 7, 3), makecol(30, 0, 0));
     EXPECT_EQ(a.iMoves, 5);
+    EXPECT_EQ(bare.iMoves, 3);
     EXPECT_EQ(getpixel(other.mImage, 0, 0), makecol(1, 1, 1));
     EXPECT_EQ(other.iMoves, 0);
+    for (int iFaction : {-1, giMaxFactions}) {  // no faction of that number: nothing changes
+        other.iFaction = iFaction;
+        factionReset(iFaction);
+        EXPECT_EQ(other.iMoves, 0) << iFaction;
+    }
     destroy_bitmap(rank[1].mUnit);
     rank[1].mUnit = nullptr;
-    std::copy(&iChart[0][0], &iChart[0][0] + giChartRows * giChartColumns, &giColorChart[0][0]);
 }
 
 }  // namespace

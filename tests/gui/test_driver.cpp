@@ -145,11 +145,63 @@ TEST_F(DriverTest, HotKeysAreConsumedInside) {
     EXPECT_FALSE(keyCheck(KEY_F9));
     Tap(KEY_F4);
     EXPECT_FALSE(sys_bSoundOn);
-    Tap(KEY_F3);
+
+    CTempFolder tmp;
+    tmp.Write("system/sound/bgm/m.mid", gTinyMidi);
+    music.tBGM[3] = "m";
+    ASSERT_EQ(music.Play(3), 0);
+    gSeamCalls = stSeamCalls();
+    Tap(KEY_F3);  // stops the piece
     EXPECT_FALSE(sys_bMusicOn);
     EXPECT_EQ(gSeamCalls.iMidiStop, 1);
-    Tap(KEY_F3);
+    Tap(KEY_F3);  // and starts it again from its beginning
     EXPECT_TRUE(sys_bMusicOn);
+    EXPECT_EQ(gSeamCalls.iMidiPlay, 1);
+    music.Purge();
+}
+
+TEST_F(DriverTest, TheDebugBarShowsTheFrameCountAndTheDebugLine) {
+    testLoadBlockFont(1);
+    sys_bDebugMode = true;
+    gtDebug = "ab";
+    clear_to_color(mBuffer, makecol(200, 200, 200));
+    displayAll();
+    // A translucent black bar from (8, 457) to (632, 472).
+    for (auto [x, y] : std::vector<std::pair<int, int>>{{8, 457}, {632, 472}, {100, 465}})
+        EXPECT_NEAR(getr(getpixel(mBuffer, x, y)), 100, 2) << x << "," << y;
+    for (auto [x, y] : std::vector<std::pair<int, int>>{{7, 457}, {8, 456}, {633, 472}, {632, 473}})
+        EXPECT_EQ(getr(getpixel(mBuffer, x, y)), 200) << x << "," << y;
+    // Each text centred on its x with its top at y 461.
+    const std::string tFPS = "FPS: " + std::to_string(guiFPS());
+    struct stText {
+        std::string tText;
+        int iCentre;
+    };
+    for (const stText& t : {stText{tFPS, 28}, stText{"ab", 320}}) {
+        const int x = t.iCentre - 4 * static_cast<int>(t.tText.size());
+        EXPECT_EQ(testReadBlocks(x, 461, 1, t.tText.size()), std::vector<std::string>{t.tText});
+        EXPECT_EQ(testReadBlocks(x - 1, 460, 1, 1), std::vector<std::string>{""}) << t.tText;
+        EXPECT_EQ(testReadBlocks(x, 460, 1, 1), std::vector<std::string>{""}) << t.tText;
+        EXPECT_EQ(testReadBlocks(x - 1, 461, 1, 1), std::vector<std::string>{""}) << t.tText;
+    }
+    gtDebug.clear();
+}
+
+TEST_F(DriverTest, TextBoxesTakeTheFocusAndAKeyEachDrawnFrame) {
+    testLoadBlockFont(1);
+    std::string tText;
+    field.New(1, 1, tText, 300, 300, 100, 8, -1);
+    mouse_x = 310;
+    mouse_y = 302;
+    mouse_b = 1;
+    gSeamKeys = {'x', 'y'};
+    displayAll();
+    mouse_b = 0;
+    EXPECT_EQ(field.ActiveField(), 1);
+    EXPECT_EQ(tText, "x");
+    displayAll();
+    EXPECT_EQ(tText, "xy");
+    mouse_x = mouse_y = 0;
 }
 
 TEST_F(DriverTest, DisplayModeKeysFallBackToTheRunningMode) {
@@ -201,12 +253,25 @@ TEST_F(DriverTest, KillAllDropsElementsAndPendingInputButNotMessages) {
     txtNew(1, 0, 0, "a", 4, 0, 0, 0);
     win.New(1, "window", 0, 0, 10, 10);
     msg.New(10, 10, "m");
+    butNew(1, 0, 0, "b", 0);
+    image.New(1, "i", "elements", 0, 0, 0);
+    std::string tText;
+    field.New(1, 4, tText, 300, 300, 100, 8, -1);
+    mouse_x = mouse_y = 302;
     key[KEY_A] = 1;
+    mouse_b = 1;
     displayAll();
     key[KEY_A] = 0;
+    mouse_b = 0;
     displayAll();
+    mouse_x = mouse_y = 0;
+    ASSERT_EQ(field.ActiveField(), 1);
     guiKillAll();
     EXPECT_FALSE(keyCheck(KEY_A));
+    EXPECT_FALSE(mouseClick(1));
+    EXPECT_EQ(field.ActiveField(), -1);
+    EXPECT_FALSE(sButton[1].bActive);
+    EXPECT_FALSE(image.bActive[1]);
     EXPECT_FALSE(sText[1].bActive);
     EXPECT_EQ(win.New(1, "window", 0, 0, 10, 10), 0);  // the id is free again
     EXPECT_EQ(msg.New(10, 10, "m"), 0);
@@ -218,14 +283,15 @@ TEST_F(DriverTest, KillAllDropsElementsAndPendingInputButNotMessages) {
 TEST_F(DriverTest, TheLoadingOverlayIsPresentedAtOnce) {
     testLoadBlockFont(5);
     gTxt.Clear();
-    gTxt.Put("loading", "ld");
+    gTxt.Put("loading", "l d");
     clear_to_color(mBuffer, makecol(200, 200, 200));
     iWait = 0;
     guiLoading();
     EXPECT_EQ(gSeamCalls.iPresent, 1);
     EXPECT_EQ(gSeamCalls.iPresentWithCursor, 0);
-    EXPECT_NEAR(getr(getpixel(mBuffer, 10, 10)), 100, 2);
-    EXPECT_EQ(testReadBlocks(448, 432, 1, 3), std::vector<std::string>{"ld"});
+    for (auto [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {639, 479}, {10, 10}})
+        EXPECT_NEAR(getr(getpixel(mBuffer, x, y)), 100, 2) << x << "," << y;  // all darkened
+    EXPECT_EQ(testReadBlocks(448, 432, 2, 3), (std::vector<std::string>{"l d", ""}));
     gTxt.Clear();
 }
 

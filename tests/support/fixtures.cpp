@@ -3,11 +3,13 @@
 #include <allegro.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "system/globals.h"
+#include "system/sys_color.h"
 #include "system/sys_font.h"
 #include "system/sys_seams.h"
 #include "system/sys_time.h"
@@ -18,6 +20,10 @@ stSeamCalls gSeamCalls;
 std::deque<int> gSeamKeys;
 std::map<int, int> gSeamModeResult;
 std::vector<int> gSeamModesSet;
+const std::string gTinyMidi(
+    "MThd\0\0\0\6\0\0\0\1\0\x60"
+    "MTrk\0\0\0\x0c\0\x90\x3c\x40\x60\x80\x3c\x40\0\xff\x2f\0",
+    34);
 
 void testUseFakeSeams() {
     sys_seams.SetGfxMode = [](int iCard, int, int) {
@@ -44,6 +50,10 @@ void testUseFakeSeams() {
         return iKey;
     };
 }
+
+CChartKeeper::CChartKeeper() : iSaved(&giColorChart[0][0], &giColorChart[0][0] + sizeof giColorChart / sizeof(int)) {}
+
+CChartKeeper::~CChartKeeper() { std::copy(iSaved.begin(), iSaved.end(), &giColorChart[0][0]); }
 
 void testResetGlobals() {
     sys_bDisplay = true;

@@ -26,7 +26,18 @@ extern stSeamCalls gSeamCalls;
 extern std::deque<int> gSeamKeys;
 extern std::map<int, int> gSeamModeResult;
 extern std::vector<int> gSeamModesSet;  // the cards asked for, in order
+extern const std::string gTinyMidi;     // a minimal one-note MIDI file
 void testUseFakeSeams();
+
+// Keeps a copy of the colour chart and puts it back when it goes out of scope.
+class CChartKeeper {
+public:
+    CChartKeeper();
+    ~CChartKeeper();
+
+private:
+    std::vector<int> iSaved;
+};
 
 // Puts every settings flag and lookup root back to its starting value.
 void testResetGlobals();

@@ -127,15 +127,25 @@ TEST_F(GfxTest, SwapRecoloursShadesAndLeavesTheRestAlone) {
     EXPECT_EQ(getpixel(m, 2, 0), makecol(1, 1, 1));
     EXPECT_EQ(getpixel(m, 3, 0), giColorChart[2][6]);
 
-    // Same palette, rows the chart does not define: nothing changes.
+    // Same palette, rows the chart does not define: nothing changes, also where
+    // the undefined rows' zeros would match a black pixel.
+    putpixel(m, 2, 0, makecol(0, 0, 0));
     for (int iTo : {2, 10, 19, 20, -1}) {
         colorSwap(m, 2, iTo);
         EXPECT_EQ(getpixel(m, 0, 0), giColorChart[2][2]) << iTo;
     }
+    for (int iFrom : {10, 19, 20, -1}) {
+        colorSwap(m, iFrom, 2);
+        EXPECT_EQ(getpixel(m, 2, 0), makecol(0, 0, 0)) << iFrom;
+    }
+    colorSwap(m, 2, 0);  // and back to palette 0
+    EXPECT_EQ(getpixel(m, 0, 0), giColorChart[0][2]);
+    EXPECT_EQ(getpixel(m, 3, 0), giColorChart[0][6]);
     destroy_bitmap(m);
 }
 
 TEST_F(GfxTest, SwapComparesTheColourReadBeforeAnyWrite) {
+    CChartKeeper sKeep;
     for (auto& iRow : giColorChart)
         for (int& iShade : iRow) iShade = makecol(1, 1, 1);
     const int a = makecol(10, 0, 0), b = makecol(20, 0, 0), c = makecol(30, 0, 0);

@@ -7,12 +7,6 @@
 
 namespace {
 
-// A minimal one-note MIDI file.
-const std::string tTinyMidi(
-    "MThd\0\0\0\6\0\0\0\1\0\x60"
-    "MTrk\0\0\0\x0c\0\x90\x3c\x40\x60\x80\x3c\x40\0\xff\x2f\0",
-    34);
-
 class MusicTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -56,7 +50,7 @@ TEST_F(MusicTest, AMissingListLeavesItEmpty) {
 }
 
 TEST_F(MusicTest, PlaySelectsAndLoopsASlot) {
-    tmp.Write("shared/rulesets/r/sound/bgm/march.mid", tTinyMidi);
+    tmp.Write("shared/rulesets/r/sound/bgm/march.mid", gTinyMidi);
     Load("BGM 3 A { file = march }");
     EXPECT_EQ(music.Play(3), 0);
     EXPECT_EQ(gSeamCalls.iMidiPlay, 1);
@@ -74,7 +68,7 @@ TEST_F(MusicTest, PlaySelectsAndLoopsASlot) {
 }
 
 TEST_F(MusicTest, WithMusicOffAPieceWaitsForReplay) {
-    tmp.Write("shared/rulesets/r/sound/bgm/march.mid", tTinyMidi);
+    tmp.Write("shared/rulesets/r/sound/bgm/march.mid", gTinyMidi);
     Load("BGM 3 A { file = march }");
     sys_bMusicOn = false;
     EXPECT_EQ(music.Play(3), 0);
