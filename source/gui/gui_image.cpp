@@ -3,6 +3,7 @@
 #include <allegro.h>
 
 #include "system/globals.h"
+#include "system/sys_compare.h"
 #include "system/sys_gfx.h"
 
 namespace {
@@ -34,6 +35,11 @@ int CImage::Kill(int iId) {
     mImage[iId] = nullptr;
     bActive[iId] = false;
     return 0;
+}
+
+bool CImage::operator==(const CImage& o) const {
+    return sysSameArray(bActive, o.bActive) && sysSameArray(mImage, o.mImage) &&
+           sysSameArray(iLayer, o.iLayer) && sysSameArray(iX, o.iX) && sysSameArray(iY, o.iY);
 }
 
 int CImage::KillAll() {

@@ -3,6 +3,7 @@
 #include <allegro.h>
 
 #include "system/globals.h"
+#include "system/sys_compare.h"
 
 namespace {
 constexpr int iPanelAlpha = 160;
@@ -35,6 +36,11 @@ int CWindows::Kill(int iId) {
 int CWindows::KillAll() {
     for (int i = 0; i < giTotalWindows; i++) Kill(i);
     return 0;
+}
+
+bool CWindows::operator==(const CWindows& o) const {
+    return sysSameArray(bActive, o.bActive) && sysSameArray(iX, o.iX) && sysSameArray(iY, o.iY) &&
+           sysSameArray(iH, o.iH) && sysSameArray(iW, o.iW);
 }
 
 int CWindows::Display() {

@@ -13,3 +13,5 @@ std::string gfxRelativeName(const std::string& tFile, const std::string& tLocati
 // returns null: a missing or unreadable file gives a 16 by 16 magenta bitmap.
 // The caller owns the result.
 BITMAP* gfxLoad(const std::string& tFile, const std::string& tLocation);
+// How many images gfxLoad has made so far.
+int gfxLoads();
