@@ -4,6 +4,7 @@
 
 #include "system/globals.h"
 #include "system/sys_compare.h"
+#include "system/sys_draw.h"
 #include "system/sys_gfx.h"
 
 namespace {
@@ -24,7 +25,7 @@ int CImage::New(int iId, const std::string& tFile, const std::string& tLocation,
 
 int CImage::Display(int iDrawLayer) {
     for (int i = 0; i < giTotalImages; i++)
-        if (bActive[i] && iLayer[i] == iDrawLayer) draw_sprite(mBuffer, mImage[i], iX[i], iY[i]);
+        if (bActive[i] && iLayer[i] == iDrawLayer) drawSprite(mBuffer, mImage[i], iX[i], iY[i]);
     return 0;
 }
 

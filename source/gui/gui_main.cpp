@@ -8,6 +8,7 @@
 #include "gui/gui_buttons.h"
 #include "system/globals.h"
 #include "system/setup.h"
+#include "system/sys_draw.h"
 #include "system/sys_compare.h"
 #include "system/sys_font.h"
 #include "system/sys_gfx.h"
@@ -249,9 +250,7 @@ int guiLoading() {
 }
 
 void guiDarken(BITMAP* m, int iX1, int iY1, int iX2, int iY2) {
-    drawing_mode(DRAW_MODE_TRANS, nullptr, 0, 0);
-    rectfill(m, iX1, iY1, iX2, iY2, makecol(0, 0, 0));
-    solid_mode();
+    drawTransRect(m, iX1, iY1, iX2, iY2, makecol(0, 0, 0));
 }
 
 int guiFPS() { return iFPS; }

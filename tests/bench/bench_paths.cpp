@@ -101,20 +101,20 @@ void Drawing_(int iRuns) {
                 benchTime(iRuns, [&] { map.Display(iViewX, iViewY, 0, 0, false, 0); }),
                 dStillGoal);
     // The battle scrolls 8 pixels a frame, four frames a cell: the camera's states
-    // along a sweep right, down, left and up round the middle of the map.
+    // along a sweep right, down, left and up round the unit's reach.
     struct stCamera {
         int x, y, dx, dy;
     };
     std::vector<stCamera> sPath;
-    const int iFrom = 40, iTo = 80;
-    for (int c = iFrom; c < iTo; c++)
-        for (int s = 0; s < 4; s++) sPath.push_back({c, iFrom, -8 * s, 0});
-    for (int c = iFrom; c < iTo; c++)
-        for (int s = 0; s < 4; s++) sPath.push_back({iTo, c, 0, -8 * s});
-    for (int c = iTo; c > iFrom; c--)
-        for (int s = 0; s < 4; s++) sPath.push_back({c, iTo, 8 * s, 0});
-    for (int c = iTo; c > iFrom; c--)
-        for (int s = 0; s < 4; s++) sPath.push_back({iFrom, c, 0, 8 * s});
+    const int x0 = std::max(0, iViewX - 4), y0 = std::max(0, iViewY - 3), x1 = x0 + 8, y1 = y0 + 6;
+    for (int c = x0; c < x1; c++)
+        for (int s = 0; s < 4; s++) sPath.push_back({c, y0, -8 * s, 0});
+    for (int c = y0; c < y1; c++)
+        for (int s = 0; s < 4; s++) sPath.push_back({x1, c, 0, -8 * s});
+    for (int c = x1; c > x0; c--)
+        for (int s = 0; s < 4; s++) sPath.push_back({c, y1, 8 * s, 0});
+    for (int c = y1; c > y0; c--)
+        for (int s = 0; s < 4; s++) sPath.push_back({x0, c, 0, 8 * s});
     size_t iFrame = 0;
     benchReport("CMap::Display 22x17, scrolling", benchTime(iRuns, [&] {
                     const stCamera& c = sPath[iFrame++ % sPath.size()];
