@@ -11,6 +11,7 @@
 #include "data/map_data.h"
 #include "gui/gui_main.h"
 #include "system/globals.h"
+#include "system/sys_draw.h"
 #include "system/sys_color.h"
 #include "system/sys_font.h"
 
@@ -33,7 +34,7 @@ bool Pair_(int p, int n, int a, int b) { return (p == a && n == b) || (p == b &&
 
 // Draws a masked bitmap when it exists.
 void Sprite_(BITMAP* m, int x, int y) {
-    if (m) draw_sprite(mBuffer, m, x, y);
+    if (m) drawSprite(mBuffer, m, x, y);
 }
 
 }  // namespace
@@ -109,12 +110,12 @@ int CMainLoop::Display_() {
                 const int sx = u.iX + iShiftX, sy = u.iY + iShiftY;
                 const int f = rank[u.iClass].bNoAnim ? 0 : giUnitBob[0];
                 if (u.mImage)
-                    masked_blit(u.mImage, mBuffer, giUnitSourceX + giUnitWidth * f, giUnitSourceY,
+                    drawMasked(u.mImage, mBuffer, giUnitSourceX + giUnitWidth * f, giUnitSourceY,
                                 sx - giUnitOffsetX, sy - giUnitOffsetY, giUnitWidth, giUnitHeight);
                 const int l = displayBarLength(u.iHPBar, u.iMaxHP);
                 if (mHP) {
-                    masked_blit(mHP, mBuffer, 0, 0, sx + 24, sy - 2, 8, 24);
-                    masked_blit(mHP, mBuffer, 8, 22 - l, sx + 24, sy + 20 - l, 8, l);
+                    drawMasked(mHP, mBuffer, 0, 0, sx + 24, sy - 2, 8, 24);
+                    drawMasked(mHP, mBuffer, 8, 22 - l, sx + 24, sy + 20 - l, 8, l);
                 }
                 Sprite_(faction[u.iFaction].mIcon, sx + 20, sy + 20);
             }
@@ -125,7 +126,7 @@ int CMainLoop::Display_() {
         for (const CUnit& u : unit) {
             if (!u.bActive || u.vPath.size() < 2) continue;
             for (int k = 0; k < static_cast<int>(u.vPath.size()); k++)
-                masked_blit(mArrows, mBuffer, giTileX * displayArrowPiece(u.vPath, k), 0,
+                drawMasked(mArrows, mBuffer, giTileX * displayArrowPiece(u.vPath, k), 0,
                             u.vPath[k].iX * giTileX + iShiftX, u.vPath[k].iY * giTileY + iShiftY,
                             giTileX, giTileY);
         }
@@ -134,10 +135,8 @@ int CMainLoop::Display_() {
     msg.Display(iOffsetX * giTileX, iOffsetY * giTileY);
 
     if (!playerBusy() && iFade == 0) {
-        drawing_mode(DRAW_MODE_TRANS, nullptr, 0, 0);
-        rectfill(mBuffer, iXPos, iYPos, iXPos + giTileX - 1, iYPos + giTileY - 1,
-                 makecol(255, 255, 255));
-        solid_mode();
+        drawTransRect(mBuffer, iXPos, iYPos, iXPos + giTileX - 1, iYPos + giTileY - 1,
+                  makecol(255, 255, 255));
     }
 
     // The header keeps away from the mouse.
@@ -155,9 +154,7 @@ int CMainLoop::Display_() {
         const int iLeaderX = std::max(0, 1125 - 15 * iFade);
         const int iRow = k.iColor >= 0 && k.iColor < giChartRows ? k.iColor : 0;
         set_trans_blender(0, 0, 0, a + a / 2);
-        drawing_mode(DRAW_MODE_TRANS, nullptr, 0, 0);
-        rectfill(mBuffer, 0, 150, sys_iScreenWidth, 330, giColorChart[iRow][2]);
-        solid_mode();
+        drawTransRect(mBuffer, 0, 150, sys_iScreenWidth, 330, giColorChart[iRow][2]);
         set_trans_blender(0, 0, 0, giRestingTranslucency);
         Sprite_(k.mLeaderFull, iLeaderX, 0);
         txtCenter(5, 320, 224, k.tName + " " + txt.Get("phase"), 0, -1);

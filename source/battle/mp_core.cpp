@@ -24,10 +24,8 @@ int mpWin(int iTeam) {
     displayAll();
     sys_bDisplay = true;
     screenIn(32, iWhite);
-    while (!keyCheck(KEY_ESC) && !mouseClick(1) && !mouseClick(2)) {
-        draw_sprite(mBuffer, mBG, 0, 0);
-        displayAll();
-    }
+    while (!keyCheck(KEY_ESC) && !mouseClick(1) && !mouseClick(2))
+        displayAllOver([mBG] { draw_sprite(mBuffer, mBG, 0, 0); });
     guiKillAll();
     destroy_bitmap(mBG);
     return 0;

@@ -53,7 +53,11 @@ private:
     void ClearTerrain_();
     void ClearUnits_();
     void DisplayTile_(BITMAP* mTo, int iX, int iY, int iAtX, int iAtY);
+    // The terrain layers of the window, through the kept copy of the last one.
+    void DisplayTerrain_(int iX, int iY, int iOffsetX, int iOffsetY);
+    void CacheArea_(int iX, int iY, int x0, int y0, int x1, int y1);
 };
 
 extern CMap map;
 extern int giTotalUnits;  // cells that hold a placed unit
+extern int giTilesLoaded;  // tile sets loaded so far: a new one redraws the terrain

@@ -1,11 +1,15 @@
 #include <allegro.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "data/ai_pathfinding.h"
 #include "data/faction_data.h"
 #include "data/map_data.h"
 #include "data/map_terrain-data.h"
 #include "data/unit_data.h"
 #include "system/globals.h"
+#include "system/sys_draw.h"
 
 namespace {
 
@@ -77,7 +81,111 @@ void InnerPieces_(const stSides& b, int* iPieces, int& iCount) {
     if (b.se && b.s && b.e) iPieces[iCount++] = 1;
 }
 
+// The terrain of the window is kept between calls, in a bitmap of its pieces
+// over the mask colour: cell (j, i) of the window has its piece's corner at
+// (32 (j + 1), 32 (i + 1)) there, so the whole bitmap goes to the window's
+// corner less one cell and the overhang. Drawn masked it gives the very pixels
+// that the pieces drawn one by one give. It is redrawn only where what it was
+// drawn from has changed, and shifted when the camera moves to another cell.
+constexpr int iCacheColumns = iWindowColumns - iWindowFirst;  // 22
+constexpr int iCacheRows = iWindowRows - iWindowFirst;        // 17
+constexpr int iCacheW = giTileX * iCacheColumns;
+constexpr int iCacheH = giTileY * iCacheRows + iPieceLift;
+// The cells a window's pieces depend on: the window and its neighbours.
+constexpr int iRegionFirst = iWindowFirst - 1;
+constexpr int iRegionW = iCacheColumns + 2;
+constexpr int iRegionH = iCacheRows + 2;
+
+struct stTerrainCache {
+    BITMAP* m = nullptr;
+    bool bValid = false;
+    const CMap* pMap = nullptr;
+    int iX = 0, iY = 0;  // the window's first full cell
+    int iSizeX = 0, iSizeY = 0;
+    const BITMAP* mTiles = nullptr;
+    int iTilesLoaded = 0;
+    int iSlotsUsed = 0;
+    int iPres[giMaxTerrains] = {};
+    int iSmooth[giMaxTerrains] = {};
+    // Layers of the region's cells, from (iX, iY) + iRegionFirst.
+    int iTerrain[giTerrainLayers][iRegionW][iRegionH] = {};
+    int iTile[giTerrainLayers][iRegionW][iRegionH] = {};
+};
+stTerrainCache gCache;
+
+// The map's cell (x, y) holds what the cache's region recorded for it.
+bool SameCell_(const CMap& c, const stTerrainCache& k, int x, int y) {
+    const int rx = x - k.iX - iRegionFirst, ry = y - k.iY - iRegionFirst;
+    for (int l = 0; l < giTerrainLayers; l++)
+        if (c.iTerrain[l][x][y] != k.iTerrain[l][rx][ry] || c.iTile[l][x][y] != k.iTile[l][rx][ry])
+            return false;
+    return true;
+}
+
+// Everything the cached pieces of the cells in both the cache's window and the
+// window at (iX, iY) were drawn from is as it was.
+bool CacheHolds_(const CMap& c, int iX, int iY) {
+    const stTerrainCache& k = gCache;
+    if (!k.bValid || k.pMap != &c || k.iSizeX != c.iSizeX || k.iSizeY != c.iSizeY ||
+        k.mTiles != c.mTiles || k.iTilesLoaded != giTilesLoaded ||
+        bitmap_color_depth(k.m) != bitmap_color_depth(mBuffer) ||
+        k.iSlotsUsed != giTerrainSlotsUsed ||
+        !std::equal(k.iPres, k.iPres + giMaxTerrains, giTerrainPres))
+        return false;
+    for (int t = 0; t < giMaxTerrains; t++)
+        if (k.iSmooth[t] != terrain[t].iSmooth) return false;
+    // The regions of both windows overlap on these cells.
+    const int x0 = std::max(0, std::max(k.iX, iX) + iRegionFirst);
+    const int y0 = std::max(0, std::max(k.iY, iY) + iRegionFirst);
+    const int x1 = std::min(giMaxMapSize, std::min(k.iX, iX) + iRegionFirst + iRegionW);
+    const int y1 = std::min(giMaxMapSize, std::min(k.iY, iY) + iRegionFirst + iRegionH);
+    for (int x = x0; x < x1; x++)
+        for (int y = y0; y < y1; y++)
+            if (!SameCell_(c, k, x, y)) return false;
+    return true;
+}
+
+void Record_(const CMap& c, int iX, int iY) {
+    stTerrainCache& k = gCache;
+    k.bValid = true;
+    k.pMap = &c;
+    k.iX = iX;
+    k.iY = iY;
+    k.iSizeX = c.iSizeX;
+    k.iSizeY = c.iSizeY;
+    k.mTiles = c.mTiles;
+    k.iTilesLoaded = giTilesLoaded;
+    k.iSlotsUsed = giTerrainSlotsUsed;
+    std::copy(giTerrainPres, giTerrainPres + giMaxTerrains, k.iPres);
+    for (int t = 0; t < giMaxTerrains; t++) k.iSmooth[t] = terrain[t].iSmooth;
+    for (int l = 0; l < giTerrainLayers; l++)
+        for (int rx = 0; rx < iRegionW; rx++)
+            for (int ry = 0; ry < iRegionH; ry++) {
+                const int x = iX + iRegionFirst + rx, y = iY + iRegionFirst + ry;
+                const bool bIn = InGrid_(x, y);
+                k.iTerrain[l][rx][ry] = bIn ? c.iTerrain[l][x][y] : 0;
+                k.iTile[l][rx][ry] = bIn ? c.iTile[l][x][y] : 0;
+            }
+}
+
+// Moves the cached pieces by whole cells, as the camera moved by (dx, dy) cells.
+void Shift_(BITMAP* m, int dx, int dy) {
+    const int iBytes = (bitmap_color_depth(m) + 7) / 8;
+    const int sx = giTileX * dx, sy = giTileY * dy;  // the source lies this far on
+    const int w = iCacheW - std::abs(sx);
+    auto move = [&](int y) {
+        std::memmove(m->line[y] + iBytes * std::max(0, -sx),
+                     m->line[y + sy] + iBytes * std::max(0, sx), static_cast<size_t>(w) * iBytes);
+    };
+    if (sy >= 0)
+        for (int y = 0; y + sy < iCacheH; y++) move(y);
+    else
+        for (int y = iCacheH - 1; y + sy >= 0; y--) move(y);
+}
+
 }  // namespace
+
+int giTilesLoaded = 0;
 
 void CMap::DisplayTile_(BITMAP* mTo, int iX, int iY, int iAtX, int iAtY) {
     if (!mTiles) return;
@@ -107,23 +215,74 @@ void CMap::DisplayTile_(BITMAP* mTo, int iX, int iY, int iAtX, int iAtY) {
             if (t != b && terrain[b].iSmooth == giSmoothOn) SpillPieces_(sides, iPieces, iCount);
             if (t == b && terrain[b].iSmooth == giSmoothDiagonal) InnerPieces_(sides, iPieces, iCount);
             for (int i = 0; i < iCount; i++)
-                masked_blit(mTiles, mTo, giTileWidth * (k + 1 + iPieces[i]), giTileHeight * b, iAtX,
-                            iTop, giTileWidth, giTileHeight);
+                drawMasked(mTiles, mTo, giTileWidth * (k + 1 + iPieces[i]), giTileHeight * b, iAtX,
+                           iTop, giTileWidth, giTileHeight);
         }
     }
 }
 
+// Redraws the cached pieces that fall within [x0, x1) by [y0, y1) of the cache,
+// for the window whose first full cell is (iX, iY).
+void CMap::CacheArea_(int iX, int iY, int x0, int y0, int x1, int y1) {
+    BITMAP* m = gCache.m;
+    set_clip_rect(m, x0, y0, x1 - 1, y1 - 1);
+    rectfill(m, x0, y0, x1 - 1, y1 - 1, bitmap_mask_color(m));
+    for (int i = iWindowFirst; i < iWindowRows; i++) {
+        const int py = giTileY * (i - iWindowFirst);  // the top of the row's pieces
+        if (py + giTileHeight <= y0 || py >= y1) continue;
+        for (int j = iWindowFirst; j < iWindowColumns; j++) {
+            const int px = giTileX * (j - iWindowFirst);
+            if (px + giTileWidth <= x0 || px >= x1 || !InGrid_(iX + j, iY + i)) continue;
+            DisplayTile_(m, iX + j, iY + i, px, py + iPieceLift);
+        }
+    }
+    set_clip_rect(m, 0, 0, m->w - 1, m->h - 1);
+}
+
+void CMap::DisplayTerrain_(int iX, int iY, int iOffsetX, int iOffsetY) {
+    stTerrainCache& k = gCache;
+    if (k.m && bitmap_color_depth(k.m) != bitmap_color_depth(mBuffer)) {
+        destroy_bitmap(k.m);
+        k.m = nullptr;
+    }
+    if (!k.m) {
+        k.m = create_bitmap_ex(bitmap_color_depth(mBuffer), iCacheW, iCacheH);
+        k.bValid = false;
+    }
+    const int dx = iX - k.iX, dy = iY - k.iY;
+    if (!CacheHolds_(*this, iX, iY) || std::abs(dx) >= iCacheColumns ||
+        std::abs(dy) >= iCacheRows) {
+        CacheArea_(iX, iY, 0, 0, iCacheW, iCacheH);
+    } else if (dx != 0 || dy != 0) {
+        Shift_(k.m, dx, dy);
+        // The cells new to the window, and the rows of pieces at the top and
+        // bottom edge that lost or gained an overhang from beyond the window.
+        const int iLiftedRows = giTileY * std::abs(dy) + iPieceLift;
+        if (dx > 0) CacheArea_(iX, iY, iCacheW - giTileX * dx, 0, iCacheW, iCacheH);
+        if (dx < 0) CacheArea_(iX, iY, 0, 0, giTileX * -dx, iCacheH);
+        if (dy > 0) {
+            CacheArea_(iX, iY, 0, iCacheH - iLiftedRows, iCacheW, iCacheH);
+            CacheArea_(iX, iY, 0, 0, iCacheW, iPieceLift);
+        }
+        if (dy < 0) {
+            CacheArea_(iX, iY, 0, 0, iCacheW, iLiftedRows);
+            CacheArea_(iX, iY, 0, iCacheH - iPieceLift, iCacheW, iCacheH);
+        }
+    }
+    Record_(*this, iX, iY);
+    drawSprite(mBuffer, k.m, iOffsetX + giTileX * iWindowFirst,
+               iOffsetY + giTileY * iWindowFirst - iPieceLift);
+}
+
 int CMap::Display(int iX, int iY, int iOffsetX, int iOffsetY, bool, int) {
-    ForWindow_(iX, iY, iOffsetX, iOffsetY,
-               [&](int x, int y, int px, int py) { DisplayTile_(mBuffer, x, y, px, py); });
+    DisplayTerrain_(iX, iY, iOffsetX, iOffsetY);
 
     const int g = iGlowValue / 2;
-    drawing_mode(DRAW_MODE_TRANS, nullptr, 0, 0);
     ForWindow_(iX, iY, iOffsetX, iOffsetY, [&](int x, int y, int px, int py) {
         const int iColor = ReachColor_(iRange[x][y], g);
-        if (iColor != -1) rectfill(mBuffer, px + 1, py + 1, px + 31, py + 31, iColor);
+        if (iColor != -1) drawTransRect(mBuffer, px + 1, py + 1, px + 31, py + 31, iColor);
     });
-    solid_mode();
+    solid_mode();  // also when no cell was drawn
 
     if (iGlowAt == 0 || iGlowValue <= 0) iGlowAt = 2;
     else if (iGlowValue > 126) iGlowAt = -2;
@@ -134,7 +293,7 @@ int CMap::Display(int iX, int iY, int iOffsetX, int iOffsetY, bool, int) {
     ForWindow_(iX, iY, iOffsetX, iOffsetY, [&](int x, int y, int px, int py) {
         const int f = iFlag[x][y];
         if (f >= 0 && f < giMaxFactions && faction[f].mBanner)
-            draw_sprite(mBuffer, faction[f].mBanner, px - 32, py - 48);
+            drawSprite(mBuffer, faction[f].mBanner, px - 32, py - 48);
     });
     ForWindow_(iX, iY, iOffsetX, iOffsetY, [&](int x, int y, int px, int py) {
         if (iGeneric[x][y] != 0) unitDisplay(iGeneric[x][y], iFaction[x][y], 0, px, py);
@@ -143,14 +302,12 @@ int CMap::Display(int iX, int iY, int iOffsetX, int iOffsetY, bool, int) {
 }
 
 int CMap::Grid(int iX, int iY) {
-    drawing_mode(DRAW_MODE_TRANS, nullptr, 0, 0);
     const int iBlack = makecol(0, 0, 0);
     for (int i = iWindowFirst; i < iWindowRows; i++)
         for (int j = iWindowFirst; j < iWindowColumns; j++) {
             const int x = iX + giTileX * j, y = iY + giTileY * i;
-            hline(mBuffer, x, y, x + 31, iBlack);
-            vline(mBuffer, x, y + 1, y + 31, iBlack);
+            drawTransRect(mBuffer, x, y, x + 31, y, iBlack);
+            drawTransRect(mBuffer, x, y + 1, x, y + 31, iBlack);
         }
-    solid_mode();
     return 0;
 }

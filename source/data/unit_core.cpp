@@ -11,6 +11,7 @@
 #include "data/map_data.h"
 #include "data/map_terrain-data.h"
 #include "system/globals.h"
+#include "system/sys_draw.h"
 
 namespace {
 
@@ -66,11 +67,11 @@ int unitDisplay(int iClass, int iColor, int iAnim, int iX, int iY) {
     if (iClass < 0 || iClass >= giMaxClasses || !rank[iClass].mUnit) return 0;
     const CClass& c = rank[iClass];
     const int iFrame = c.bNoAnim ? 0 : giUnitBob[0];
-    masked_blit(c.mUnit, mBuffer, giUnitSourceX + giUnitWidth * iFrame,
+    drawMasked(c.mUnit, mBuffer, giUnitSourceX + giUnitWidth * iFrame,
                 giUnitSourceY + giUnitHeight * iAnim, iX - giUnitOffsetX, iY - giUnitOffsetY,
                 giUnitWidth, giUnitHeight);
     if (iColor >= 0 && iColor < giMaxFactions && faction[iColor].mIcon)
-        draw_sprite(mBuffer, faction[iColor].mIcon, iX + 20, iY + 20);
+        drawSprite(mBuffer, faction[iColor].mIcon, iX + 20, iY + 20);
     return 0;
 }
 

@@ -49,11 +49,12 @@ void titleLanguageSelect() {
     BITMAP* mBackdrop = load_bitmap("system/images/bg/generic_01.jpg", nullptr);
     bool bChosen = false;
     while (!bChosen && !key[KEY_ESC]) {
-        if (mBackdrop)
-            blit(mBackdrop, mBuffer, 0, 0, 0, 0, mBackdrop->w, mBackdrop->h);
-        else
-            clear_to_color(mBuffer, makecol(0, 0, 0));
-        displayAll();
+        displayAllOver([mBackdrop] {
+            if (mBackdrop)
+                blit(mBackdrop, mBuffer, 0, 0, 0, 0, mBackdrop->w, mBackdrop->h);
+            else
+                clear_to_color(mBuffer, makecol(0, 0, 0));
+        });
         for (const stLanguageButton& b : sButtons) {
             if (butCheck(b.iId)) {
                 sys_tLanguage = b.tCode;

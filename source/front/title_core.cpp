@@ -103,11 +103,12 @@ int CTitlePage::PlayMap_() {
 int CTitlePage::Page() {
     PageSetup_();
     while (!butCheck(iQuit) && !keyCheck(KEY_ESC)) {
-        blit(mBG, mBuffer, 0, 0, 0, 0, mBG->w, mBG->h);
-        set_alpha_blender();
-        draw_trans_sprite(mBuffer, mLogo, 0, 16);
-        set_trans_blender(0, 0, 0, giRestingTranslucency);
-        displayAll();
+        displayAllOver([this] {
+            blit(mBG, mBuffer, 0, 0, 0, 0, mBG->w, mBG->h);
+            set_alpha_blender();
+            draw_trans_sprite(mBuffer, mLogo, 0, 16);
+            set_trans_blender(0, 0, 0, giRestingTranslucency);
+        });
         if (butCheck(iPlay)) PlayMap_();
         if (butCheck(iEditor)) {
             PageKill_();

@@ -2,10 +2,20 @@
 
 #include <allegro.h>
 
+#include <tuple>
+
 #include "system/globals.h"
 #include "system/sys_gfx.h"
 
 stButton sButton[iTotalButtons];
+
+bool operator==(const stButton& a, const stButton& b) {
+    auto all = [](const stButton& o) {
+        return std::tie(o.mDown, o.mHover, o.mUp, o.bActive, o.bClicked, o.bDown, o.bHover,
+                        o.iHeight, o.iWidth, o.iOffsetX, o.iOffsetY, o.iOpacity, o.iX, o.iY);
+    };
+    return all(a) == all(b);
+}
 
 namespace {
 

@@ -24,6 +24,8 @@ struct stButton {
     int iY = 0;
 };
 
+bool operator==(const stButton& a, const stButton& b);
+
 extern stButton sButton[iTotalButtons];
 
 // A button from the images name + "_u", "_d", "_h" of "images/buttons/", its

@@ -3,6 +3,8 @@
 #include <allegro.h>
 
 #include "system/globals.h"
+#include "system/sys_compare.h"
+#include "system/sys_draw.h"
 #include "system/sys_gfx.h"
 
 namespace {
@@ -23,7 +25,7 @@ int CImage::New(int iId, const std::string& tFile, const std::string& tLocation,
 
 int CImage::Display(int iDrawLayer) {
     for (int i = 0; i < giTotalImages; i++)
-        if (bActive[i] && iLayer[i] == iDrawLayer) draw_sprite(mBuffer, mImage[i], iX[i], iY[i]);
+        if (bActive[i] && iLayer[i] == iDrawLayer) drawSprite(mBuffer, mImage[i], iX[i], iY[i]);
     return 0;
 }
 
@@ -34,6 +36,11 @@ int CImage::Kill(int iId) {
     mImage[iId] = nullptr;
     bActive[iId] = false;
     return 0;
+}
+
+bool CImage::operator==(const CImage& o) const {
+    return sysSameArray(bActive, o.bActive) && sysSameArray(mImage, o.mImage) &&
+           sysSameArray(iLayer, o.iLayer) && sysSameArray(iX, o.iX) && sysSameArray(iY, o.iY);
 }
 
 int CImage::KillAll() {

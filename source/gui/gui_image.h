@@ -18,6 +18,7 @@ public:
     int Display(int iDrawLayer);
     int Kill(int iId);
     int KillAll();
+    bool operator==(const CImage& o) const;
 
 private:
     int iLayer[giTotalImages] = {};

@@ -2,10 +2,16 @@
 
 #include <allegro.h>
 
+#include <cstring>
+#include <typeinfo>
+
 #include "gui/gui_buttons.h"
 #include "system/globals.h"
 #include "system/setup.h"
+#include "system/sys_draw.h"
+#include "system/sys_compare.h"
 #include "system/sys_font.h"
+#include "system/sys_gfx.h"
 #include "system/sys_input.h"
 #include "system/sys_screen.h"
 #include "system/sys_seams.h"
@@ -16,6 +22,102 @@ namespace {
 
 int iFPS = 0;         // calls counted in the last whole second
 int iFPSCounter = 0;  // calls counted since
+
+// What the last drawn frame was made of besides the screen's own picture: the
+// element tables, the input they read, the cursor, and whether the screen still
+// shows it. A call whose inputs are the same, over the same picture, would show
+// the same frame again, so it is neither drawn nor presented.
+struct stFrameInputs {
+    bool bValid = false;  // a frame was drawn and shown, and the buffer holds it
+    int iMouseX = 0, iMouseY = 0, iMouseB = 0;
+    char cKeys[KEY_MAX] = {};
+    BITMAP* mCursor = nullptr;
+    int iImagesLoaded = 0;  // a freed image's place may be reused by a new one
+    int iShown = 0;         // what the screen shows since (screenShown)
+    // The kind of function that drew the picture under it (displayAllOver), or null.
+    const std::type_info* pPicture = nullptr;
+    stButton sButtons[iTotalButtons];
+    stTextObject sTexts[iTotalTObjects];
+    CImage cImages;
+    CWindows cWindows;
+    CTxtBox cFields;
+    std::string tFieldTexts[giMaxFields];
+};
+stFrameInputs gLast;
+BITMAP* mLastFrame = nullptr;  // the back buffer as the last drawn frame left it
+
+void TakeInput_(stFrameInputs& s) {
+    s.iMouseX = mouse_x;
+    s.iMouseY = mouse_y;
+    s.iMouseB = mouse_b;
+    for (int k = 0; k < KEY_MAX; k++) s.cKeys[k] = key[k];
+}
+
+bool SameInput_(const stFrameInputs& s) {
+    if (s.iMouseX != mouse_x || s.iMouseY != mouse_y || s.iMouseB != mouse_b) return false;
+    for (int k = 0; k < KEY_MAX; k++)
+        if (s.cKeys[k] != key[k]) return false;
+    return !sys_seams.KeyWaiting();  // a text box takes a waiting key
+}
+
+void TakeTables_(stFrameInputs& s) {
+    std::copy(std::begin(sButton), std::end(sButton), s.sButtons);
+    std::copy(std::begin(sText), std::end(sText), s.sTexts);
+    s.cImages = image;
+    s.cWindows = win;
+    s.cFields = field;
+    for (int i = 0; i < giMaxFields; i++)
+        if (const std::string* t = field.Text(i)) s.tFieldTexts[i] = *t;
+    s.mCursor = mMouse;
+    s.iImagesLoaded = gfxLoads();
+}
+
+bool SameTables_(const stFrameInputs& s) {
+    if (!sysSameArray(s.sButtons, sButton) || !sysSameArray(s.sTexts, sText) ||
+        !(s.cImages == image) || !(s.cWindows == win) || !(s.cFields == field))
+        return false;
+    for (int i = 0; i < giMaxFields; i++)
+        if (const std::string* t = field.Text(i); t && *t != s.tFieldTexts[i]) return false;
+    return s.mCursor == mMouse && s.iImagesLoaded == gfxLoads();
+}
+
+// A text object still typing on changes the next frame.
+bool Typing_() {
+    for (const stTextObject& t : sText)
+        if (t.bActive && (t.iToPrint < static_cast<int>(t.tText.size()) || t.iTillNext < 0))
+            return true;
+    return false;
+}
+
+// Everything but the screen's own picture is as in the last drawn frame, which
+// the screen shows. The debug bar's figures change by themselves.
+bool Still_() {
+    return gLast.bValid && sys_bDisplay && !sys_bDebugMode && gLast.iShown == screenShown() &&
+           !Typing_() && SameInput_(gLast) && SameTables_(gLast);
+}
+
+bool SameSize_(BITMAP* a, BITMAP* b) {
+    return a->w == b->w && a->h == b->h && bitmap_color_depth(a) == bitmap_color_depth(b);
+}
+
+// The back buffer holds what the last drawn frame left in it.
+bool SameBuffer_() {
+    if (!SameSize_(mLastFrame, mBuffer)) return false;
+    const size_t iRow = static_cast<size_t>(mBuffer->w) * ((bitmap_color_depth(mBuffer) + 7) / 8);
+    for (int y = 0; y < mBuffer->h; y++)
+        if (std::memcmp(mLastFrame->line[y], mBuffer->line[y], iRow) != 0) return false;
+    return true;
+}
+
+void KeepFrame_() {
+    if (mLastFrame && !SameSize_(mLastFrame, mBuffer)) {
+        destroy_bitmap(mLastFrame);
+        mLastFrame = nullptr;
+    }
+    if (!mLastFrame)
+        mLastFrame = create_bitmap_ex(bitmap_color_depth(mBuffer), mBuffer->w, mBuffer->h);
+    blit(mBuffer, mLastFrame, 0, 0, 0, 0, mBuffer->w, mBuffer->h);
+}
 
 void Debug_() {
     if (keyCheck(KEY_F9)) sys_bDebugMode = !sys_bDebugMode;
@@ -52,14 +154,23 @@ void Sound_() {
     if (keyCheck(KEY_F4)) sys_bSoundOn = !sys_bSoundOn;
 }
 
-}  // namespace
-
-void displayAll() {
+// The frame-skip phase of this call: true when it is a frame to draw.
+bool DrawnPhase_() {
     if (sys_bFrameSkip) {
         sys_iFrameSkip++;
         if (sys_iFrameSkip > 1) sys_iFrameSkip = 0;
     }
-    if (sys_iFrameSkip == 0) {
+    return sys_iFrameSkip == 0;
+}
+
+// The rest of the call: the GUI over the screen's picture, presented, or (for a
+// skipped or still frame) only the debug step; then the wait for the tick.
+void Frame_(bool bDraw, const std::type_info* pPicture) {
+    if (bDraw) {
+        // The input is taken before anything reads it: a change during the frame
+        // makes the next call differ, never the other way round.
+        gLast.bValid = false;
+        TakeInput_(gLast);
         image.Display(3);
         win.Display();
         image.Display(2);
@@ -78,10 +189,36 @@ void displayAll() {
         sys_seams.ShowMouse(mBuffer);
         screenDisplay();
         sys_seams.ShowMouse(nullptr);
+        TakeTables_(gLast);
+        KeepFrame_();
+        gLast.iShown = screenShown();
+        gLast.pPicture = pPicture;
+        gLast.bValid = sys_bDisplay;  // a frame composed unseen must still be shown
     } else {
         Debug_();
     }
     timeWait();
+}
+
+}  // namespace
+
+void displayAll() {
+    const bool bDrawn = DrawnPhase_();
+    Frame_(bDrawn && !(Still_() && SameBuffer_()), nullptr);
+}
+
+void displayAllOver(const std::function<void()>& fnPicture) {
+    const bool bDrawn = DrawnPhase_();
+    // The last frame must have been drawn over this same picture: the first frame
+    // of a screen is drawn even when the screen before it looked the same.
+    const std::type_info& tPicture = fnPicture.target_type();
+    if (bDrawn && Still_() && gLast.pPicture && *gLast.pPicture == tPicture) {
+        Frame_(false, nullptr);
+        return;
+    }
+    fnPicture();
+    if (!bDrawn) gLast.bValid = false;  // the buffer no longer holds the last frame
+    Frame_(bDrawn, &tPicture);
 }
 
 int guiEZ(int iGrid) {
@@ -113,9 +250,7 @@ int guiLoading() {
 }
 
 void guiDarken(BITMAP* m, int iX1, int iY1, int iX2, int iY2) {
-    drawing_mode(DRAW_MODE_TRANS, nullptr, 0, 0);
-    rectfill(m, iX1, iY1, iX2, iY2, makecol(0, 0, 0));
-    solid_mode();
+    drawTransRect(m, iX1, iY1, iX2, iY2, makecol(0, 0, 0));
 }
 
 int guiFPS() { return iFPS; }

@@ -3,6 +3,7 @@
 #include <allegro.h>
 
 #include "system/globals.h"
+#include "system/sys_compare.h"
 #include "system/sys_font.h"
 #include "system/sys_seams.h"
 
@@ -65,6 +66,13 @@ int CTxtBox::Display() {
              bFocus ? makecol(255, 255, 0) : makecol(255, 255, 255));
     }
     return 0;
+}
+
+bool CTxtBox::operator==(const CTxtBox& o) const {
+    return iActiveField == o.iActiveField && sysSameArray(bActive, o.bActive) &&
+           sysSameArray(iFont, o.iFont) && sysSameArray(iX, o.iX) && sysSameArray(iY, o.iY) &&
+           sysSameArray(iW, o.iW) && sysSameArray(iH, o.iH) && sysSameArray(iMax, o.iMax) &&
+           sysSameArray(tText, o.tText);
 }
 
 int CTxtBox::Kill(int iId) {

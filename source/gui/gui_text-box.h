@@ -17,6 +17,10 @@ public:
     int Kill(int iId);
     int KillAll();
     int ActiveField() const { return iActiveField; }
+    // The string a box edits, or null.
+    const std::string* Text(int iId) const { return tText[iId]; }
+    // Equal boxes bound to the same strings (their contents are not compared).
+    bool operator==(const CTxtBox& o) const;
 
 private:
     bool bActive[giMaxFields] = {};

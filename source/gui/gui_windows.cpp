@@ -3,6 +3,8 @@
 #include <allegro.h>
 
 #include "system/globals.h"
+#include "system/sys_draw.h"
+#include "system/sys_compare.h"
 
 namespace {
 constexpr int iPanelAlpha = 160;
@@ -37,14 +39,18 @@ int CWindows::KillAll() {
     return 0;
 }
 
+bool CWindows::operator==(const CWindows& o) const {
+    return sysSameArray(bActive, o.bActive) && sysSameArray(iX, o.iX) && sysSameArray(iY, o.iY) &&
+           sysSameArray(iH, o.iH) && sysSameArray(iW, o.iW);
+}
+
 int CWindows::Display() {
     set_trans_blender(0, 0, 0, iPanelAlpha);
     const int iWhite = makecol(255, 255, 255);
     for (int i = 0; i < giTotalWindows; i++) {
         if (!bActive[i]) continue;
-        drawing_mode(DRAW_MODE_TRANS, nullptr, 0, 0);
-        rectfill(mBuffer, iX[i], iY[i], iX[i] + iW[i] - 1, iY[i] + iH[i] - 1, makecol(0, 0, 0));
-        solid_mode();
+        drawTransRect(mBuffer, iX[i], iY[i], iX[i] + iW[i] - 1, iY[i] + iH[i] - 1,
+                      makecol(0, 0, 0));
         rect(mBuffer, iX[i], iY[i], iX[i] + iW[i] - 1, iY[i] + iH[i] - 1, iWhite);
         rect(mBuffer, iX[i] - 2, iY[i] - 2, iX[i] + iW[i] + 1, iY[i] + iH[i] + 1, iWhite);
     }

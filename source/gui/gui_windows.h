@@ -13,6 +13,7 @@ public:
     int Kill(int iId);
     int KillAll();
     int Display();
+    bool operator==(const CWindows& o) const;
 
 private:
     bool bActive[giTotalWindows] = {};

@@ -11,6 +11,7 @@
 #include "system/sys_fatal.h"
 #include "system/sys_gfx.h"
 #include "system/sys_input.h"
+#include "system/sys_screen.h"
 #include "system/sys_seams.h"
 #include "system/sys_time.h"
 #include "system/user_settings.h"
@@ -68,7 +69,9 @@ int CSetup::Input() {
 
 bool setupOpenDisplay(bool bWindowed) {
     const int iCard = bWindowed ? GFX_AUTODETECT_WINDOWED : GFX_AUTODETECT_FULLSCREEN;
-    if (sys_seams.SetGfxMode(iCard, sys_iScreenWidth, sys_iScreenHeight) != 0) return false;
+    const bool bSet = sys_seams.SetGfxMode(iCard, sys_iScreenWidth, sys_iScreenHeight) == 0;
+    screenLost();  // a failed attempt may have closed the display too
+    if (!bSet) return false;
     bRunningWindowed = bWindowed;
     return true;
 }

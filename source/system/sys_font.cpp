@@ -3,6 +3,7 @@
 #include <allegro.h>
 
 #include "system/sys_color.h"
+#include "system/sys_draw.h"
 #include "system/sys_fatal.h"
 
 stFont sFont[iTotalFonts];
@@ -17,7 +18,7 @@ bool IsMarker_(const std::string& tText, std::size_t i) {
 }
 
 void DrawGlyph_(const stFont& f, int iCode, int iX, int iY) {
-    masked_blit(f.bSource, mTxtTo, (iCode % 16 + 1) * f.iWidthSource,
+    drawMasked(f.bSource, mTxtTo, (iCode % 16 + 1) * f.iWidthSource,
                 (iCode / 16 + 1) * (f.iHeight + 1), iX, iY, f.iWidthSource, f.iHeight);
 }
 

@@ -28,6 +28,8 @@ const char* const tExtensions[] = {".png", ".jpg", ".jpeg", ".bmp"};
 
 constexpr int iPlaceholderSize = 16;
 
+int iLoads = 0;  // images made by gfxLoad
+
 }  // namespace
 
 void gfxRegisterReaders() {
@@ -66,6 +68,7 @@ std::string FindImage_(const std::string& tRelative) {
 }  // namespace
 
 BITMAP* gfxLoad(const std::string& tFile, const std::string& tLocation) {
+    iLoads++;
     const std::string tFound = FindImage_(gfxRelativeName(tFile, tLocation));
     if (!tFound.empty()) {
         // A file that exists but cannot be decoded gives the placeholder too.
@@ -75,3 +78,5 @@ BITMAP* gfxLoad(const std::string& tFile, const std::string& tLocation) {
     clear_to_color(mPlaceholder, makecol(255, 0, 255));
     return mPlaceholder;
 }
+
+int gfxLoads() { return iLoads; }

@@ -16,3 +16,5 @@ std::string gfxProfileRoot(const std::string& tName);
 // returns null: a missing or unreadable file gives a 16 by 16 magenta bitmap.
 // The caller owns the result.
 BITMAP* gfxLoad(const std::string& tFile, const std::string& tLocation);
+// How many images gfxLoad has made so far.
+int gfxLoads();

@@ -9,6 +9,8 @@ namespace {
 
 constexpr int iDefaultFadeSpeed = 16;
 
+int iShown = 0;  // changes of what the screen shows
+
 // One fade step: the colour, the picture over it at this level, then presented.
 void FadeStep_(BITMAP* mPicture, int iColor, int iLevel) {
     clear_to_color(mBuffer, iColor);
@@ -30,8 +32,14 @@ BITMAP* FadeStart_(int& iSpeed) {
 
 void screenDisplay() {
     if (sys_bUseVSync) sys_seams.Retrace();
-    if (sys_bDisplay) sys_seams.Present(mBuffer);
+    if (!sys_bDisplay) return;
+    sys_seams.Present(mBuffer);
+    iShown++;
 }
+
+int screenShown() { return iShown; }
+
+void screenLost() { iShown++; }
 
 void screenGet(BITMAP* mBitmap) { blit(mBuffer, mBitmap, 0, 0, 0, 0, mBuffer->w, mBuffer->h); }
 
@@ -46,4 +54,5 @@ void screenOut(int iSpeed, int iColor) {
     for (int iLevel = 255; iLevel > 0; iLevel -= iSpeed) FadeStep_(mPicture, iColor, iLevel);
     destroy_bitmap(mPicture);
     sys_seams.FillScreen(iColor);
+    iShown++;
 }

@@ -2,8 +2,7 @@
 
 #include <allegro.h>
 
-#include <chrono>
-#include <thread>
+#include "system/sys_time.h"
 
 namespace {
 
@@ -11,7 +10,14 @@ int SetGfxMode_(int iCard, int iWidth, int iHeight) {
     return set_gfx_mode(iCard, iWidth, iHeight, 0, 0);
 }
 
-void Retrace_() { vsync(); }
+// In a window on X11 the library's retrace is simulated (polled every millisecond)
+// and tied to no display: the frame clock stands in for it there.
+void Retrace_() {
+    if (system_driver && system_driver->id == SYSTEM_XWINDOWS && is_windowed_mode())
+        timeRetrace();
+    else
+        vsync();
+}
 
 void Present_(BITMAP* mFrom) { blit(mFrom, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H); }
 
@@ -19,7 +25,7 @@ void FillScreen_(int iColor) { clear_to_color(screen, iColor); }
 
 void ShowMouse_(BITMAP* mOn) { show_mouse(mOn); }
 
-void Pause_() { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
+void Pause_() { timeSleep(); }
 
 void MidiPlay_(MIDI* vPiece, int iStart, int iEnd) { play_looped_midi(vPiece, iStart, iEnd); }
 

@@ -12,7 +12,7 @@ struct stSeams {
     void (*Present)(BITMAP* mFrom);                 // copy a screen-sized bitmap to the screen
     void (*FillScreen)(int iColor);                 // fill the visible screen with a colour
     void (*ShowMouse)(BITMAP* mOn);                 // draw the cursor on mOn; nullptr takes it off
-    void (*Pause)();                                // sleep a moment while waiting for a tick
+    void (*Pause)();                                // sleep while waiting for a tick
     void (*MidiPlay)(MIDI* vPiece, int iStart, int iEnd);  // looped playback
     void (*MidiStop)();
     bool (*KeyWaiting)();                           // the key queue holds a key

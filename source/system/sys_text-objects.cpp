@@ -1,9 +1,19 @@
 #include "system/sys_text-objects.h"
 
+#include <tuple>
+
 #include "system/globals.h"
 #include "system/sys_font.h"
 
 stTextObject sText[iTotalTObjects];
+
+bool operator==(const stTextObject& a, const stTextObject& b) {
+    auto all = [](const stTextObject& o) {
+        return std::tie(o.bActive, o.iAlign, o.iFont, o.iSpeed, o.iTillNext, o.iToPrint, o.iWidth,
+                        o.iX, o.iY, o.tText);
+    };
+    return all(a) == all(b);
+}
 
 namespace {
 bool Valid_(int iId) { return iId >= 0 && iId < iTotalTObjects; }

@@ -19,6 +19,8 @@ struct stTextObject {
     std::string tText;
 };
 
+bool operator==(const stTextObject& a, const stTextObject& b);
+
 extern stTextObject sText[iTotalTObjects];
 
 // Positions and width are given in grid units. -1 when the id is active or out of range.

@@ -15,6 +15,8 @@
 #include "support/headless_start.h"
 #include "system/globals.h"
 
+constexpr double dGoal = 0.5;
+
 int main(int argc, char** argv) {
     if (argc < 2 || !testStartHeadless()) {
         std::fprintf(stderr, "usage: bench_battle GAME_FOLDER [runs]\n");
@@ -51,9 +53,9 @@ int main(int argc, char** argv) {
     benchReport("battle frame, header", benchTime(iRuns, [] {
                     msg.New(300, 300, "-3");
                     loop.Display_();
-                }));
+                }), dGoal);
     loop.iFade = 128;
-    benchReport("battle frame, banner", benchTime(iRuns, [] { loop.Display_(); }));
+    benchReport("battle frame, banner", benchTime(iRuns, [] { loop.Display_(); }), dGoal);
     loop.End_();
     return 0;
 }

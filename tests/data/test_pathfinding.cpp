@@ -182,6 +182,35 @@ TEST_F(PathTest, CheapestPaths) {
 
 }
 
+TEST_F(PathTest, AmongEqualPathsTheOneFoundFirst) {
+    // Neighbours are looked at west, east, north, south, and of two cells as
+    // cheap the one found first is taken: with two cells of cost 3, two roads of
+    // cost 0, a friend at (6, 6) and an enemy at (9, 5), the paths are these.
+    terrain[4].iCost[0] = 0;
+    map.iTerrain[0][7][6] = map.iTerrain[0][8][4] = 2;
+    map.iTerrain[0][4][7] = map.iTerrain[0][4][8] = 4;
+    Place(0, 1, 5, 5, 0);
+    Place(1, 2, 9, 5, 0);
+    Place(2, 1, 6, 6, 0);
+    using vSteps = std::vector<std::pair<int, int>>;
+    const vSteps sPaths[] = {
+        {{5, 5}, {6, 5}, {7, 5}, {7, 4}, {7, 3}},
+        {{5, 5}, {4, 5}, {4, 6}, {4, 7}, {3, 7}},
+        {{5, 5}, {6, 5}, {7, 5}, {8, 5}, {8, 6}, {8, 7}, {8, 8}},
+        {{5, 5}, {4, 5}, {3, 5}, {2, 5}, {2, 4}, {2, 3}, {2, 2}},
+        {{5, 5}, {6, 5}, {7, 5}, {8, 5}, {8, 6}, {9, 6}, {10, 6}, {10, 5}},
+        {{5, 5}, {6, 5}, {7, 5}, {7, 4}, {7, 3}, {8, 3}, {9, 3}, {10, 3}, {11, 3}, {12, 3}, {12, 2},
+         {12, 1}},
+        {{5, 5}, {4, 5}, {4, 6}, {4, 7}, {4, 8}, {4, 9}, {4, 10}},
+    };
+    for (const vSteps& v : sPaths) {
+        ASSERT_EQ(aiFindPath(0, v.back().first, v.back().second, false), 0);
+        vSteps sFound;
+        for (const sPath& p : unit[0].vPath) sFound.push_back({p.iX, p.iY});
+        EXPECT_EQ(sFound, v) << "to " << v.back().first << "," << v.back().second;
+    }
+}
+
 TEST_F(PathTest, PathsStayInsideTheMapWhereOutsideWouldBeCheaper) {
     // Along the map's last column (and last row) a wall of cost-3 forest two cells
     // thick: the way round inside the map costs 8; the grid beyond the map's size
@@ -303,6 +332,39 @@ TEST_F(PathTest, AgreesWithAPlainSearchOnRandomMaps) {
                 ASSERT_EQ(unit[0].vPath.back().iX, x);
                 ASSERT_EQ(unit[0].vPath.back().iY, y);
                 ASSERT_EQ(unit[0].vPath.back().iDistance, c);
+            }
+    }
+}
+
+TEST_F(PathTest, AgreesWithAPlainSearchWithWideBandsCrowdsAndDearGround) {
+    // Attack bands up to 5 rings wide, many units (friends that split the ground
+    // the unit attacks from into several parts), and on every third map a
+    // terrain so dear that the searches order their cells another way.
+    std::mt19937 rng(9);
+    for (int iMap = 0; iMap < 300; iMap++) {
+        terrain[4].iCost[0] = iMap % 3 == 0 ? 5000 : 0;
+        for (int x = 0; x < 20; x++)
+            for (int y = 0; y < 15; y++) map.iTerrain[0][x][y] = rng() % 6 == 0 ? 1 + rng() % 4 : 1;
+        unitClear();
+        const int iNear = rng() % 5;
+        Place(0, 1, rng() % 20, rng() % 15, iMap % 3 == 0 ? 5100 : rng() % 30, iNear,
+              iNear == 0 ? 0 : rng() % 5);
+        rank[1].bNoRunAndGun = rng() % 4 == 0;
+        const int iOthers = 1 + rng() % 30;
+        for (int i = 1; i <= iOthers; i++)
+            Place(i, rng() % 4 == 0 ? 2 : 1, rng() % 20, rng() % 15, 0, 0);
+        const std::vector<int> iCode = ReferenceCodes(0, Reference(0, false));
+        const std::vector<int> iCost = Reference(0, true);
+        aiRange(0);
+        for (int x = 0; x < 20; x++)
+            for (int y = 0; y < 15; y++) {
+                ASSERT_EQ(map.iRange[x][y], iCode[x * 15 + y])
+                    << "map " << iMap << " cell " << x << "," << y;
+                const int c = iCost[x * 15 + y];
+                ASSERT_EQ(aiFindPath(0, x, y, false), c < 0 ? -1 : 0) << "map " << iMap;
+                if (c >= 0) {
+                    ASSERT_EQ(unit[0].vPath.back().iDistance, c) << "map " << iMap;
+                }
             }
     }
 }

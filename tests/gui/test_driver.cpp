@@ -4,13 +4,17 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <functional>
+
 #include "gui/gui_buttons.h"
 #include "gui/gui_main.h"
 #include "gui/gui_text-box.h"
 #include "support/fixtures.h"
 #include "system/globals.h"
 #include "system/setup.h"
+#include "system/sys_gfx.h"
 #include "system/sys_input.h"
+#include "system/sys_screen.h"
 #include "system/sys_seams.h"
 #include "system/sys_text-objects.h"
 #include "system/sys_time.h"
@@ -34,6 +38,11 @@ protected:
         testUseFakeSeams();
         testResetGlobals();
     }
+    // One call with the mouse a pixel further on: something new to show.
+    static void Moved() {
+        mouse_x = (mouse_x + 1) % 640;
+        displayAll();
+    }
     // Holds a key down for two calls and lets it go for two, so that a drawn
     // frame sees both, with frame skipping on or off.
     void Tap(int iKey) {
@@ -46,8 +55,8 @@ protected:
     }
 };
 
-TEST_F(DriverTest, EveryCallPresentsUnlessFramesAreSkipped) {
-    for (int i = 0; i < 4; i++) displayAll();
+TEST_F(DriverTest, EveryCallWithSomethingNewPresentsUnlessFramesAreSkipped) {
+    for (int i = 0; i < 4; i++) Moved();
     EXPECT_EQ(gSeamCalls.iPresent, 4);
     EXPECT_EQ(gSeamCalls.iPresentWithCursor, 4);  // shown for the screen, then taken off
     EXPECT_EQ(gSeamCalls.mCursorOn, nullptr);
@@ -57,13 +66,103 @@ TEST_F(DriverTest, EveryCallPresentsUnlessFramesAreSkipped) {
     displayAll();  // F7 switches skipping on at the end of this drawn frame
     EXPECT_TRUE(sys_bFrameSkip);
     gSeamCalls = stSeamCalls();
-    displayAll();  // so the next call is skipped
+    Moved();  // so the next call is skipped
     EXPECT_EQ(gSeamCalls.iPresent, 0);
-    for (int i = 0; i < 3; i++) displayAll();
+    for (int i = 0; i < 3; i++) Moved();
     EXPECT_EQ(gSeamCalls.iPresent, 2);
     Tap(KEY_F7);
     EXPECT_FALSE(sys_bFrameSkip);
     EXPECT_EQ(sys_iFrameSkip, 0);
+}
+
+TEST_F(DriverTest, ACallWithNothingNewIsNeitherDrawnNorPresented) {
+    testLoadBlockFont(1);
+    clear_to_color(mBuffer, makecol(200, 200, 200));
+    win.New(1, "window", 100, 100, 40, 40);  // translucent: drawn twice it would darken twice
+    displayAll();
+    const int iPanel = getpixel(mBuffer, 120, 120);
+    gSeamCalls = stSeamCalls();
+    for (int i = 0; i < 3; i++) displayAll();
+    EXPECT_EQ(gSeamCalls.iPresent, 0);
+    EXPECT_EQ(getpixel(mBuffer, 120, 120), iPanel);
+
+    struct stCase {
+        const char* tName;
+        std::function<void()> fnChange;
+    };
+    const stCase sCases[] = {
+        {"the mouse moved", [] { mouse_x = (mouse_x + 1) % 640; }},
+        {"a mouse button held", [] { mouse_b = 2; }},
+        {"a key held", [] { key[KEY_A] = 1; }},
+        {"a key waiting for a text box", [] { gSeamKeys.push_back('a'); }},
+        {"a window declared", [] { win.New(2, "window", 300, 100, 40, 40); }},
+        {"a text object changed in its table", [] { sText[3].tText += "x"; }},
+        {"the screen drew into the buffer", [] { putpixel(mBuffer, 5, 5, makecol(1, 2, 3)); }},
+        {"another picture presented", [] { screenDisplay(); }},
+        {"a new display mode", [] { screenLost(); }},
+        {"an image loaded in a freed one's place", [] { destroy_bitmap(gfxLoad("none", "gui")); }},
+    };
+    txtNew(3, 0, 300, "t", 1, 0, 0, 0);
+    displayAll();
+    for (const stCase& c : sCases) {
+        c.fnChange();
+        gSeamCalls = stSeamCalls();
+        displayAll();
+        EXPECT_EQ(gSeamCalls.iPresent, 1) << c.tName;
+        displayAll();
+        EXPECT_EQ(gSeamCalls.iPresent, 1) << c.tName << ": the call after it has nothing new";
+    }
+}
+
+TEST_F(DriverTest, TypingTheDebugBarAndAnUnseenFrameKeepFramesComing) {
+    testLoadBlockFont(1);
+    txtNew(1, 0, 0, "abc", 1, 0, 0, 1);  // one character a frame
+    for (int i = 0; i < 5; i++) displayAll();
+    EXPECT_EQ(gSeamCalls.iPresent, 3);
+
+    gSeamCalls = stSeamCalls();
+    sys_bDebugMode = true;  // its figures change by themselves
+    for (int i = 0; i < 3; i++) displayAll();
+    EXPECT_EQ(gSeamCalls.iPresent, 3);
+    sys_bDebugMode = false;
+
+    sys_bDisplay = false;
+    txtReset(1, "composed unseen");
+    displayAll();
+    sys_bDisplay = true;
+    gSeamCalls = stSeamCalls();
+    displayAll();
+    displayAll();
+    EXPECT_EQ(gSeamCalls.iPresent, 1);
+}
+
+TEST_F(DriverTest, AStillBackdropIsDrawnOnlyForFramesThatAreDrawn) {
+    // The first call of a screen draws its picture, also after a frame that looked
+    // the same, and so does the first call of the next screen.
+    int iDrawn = 0, iOther = 0;
+    auto picture = [&] { iDrawn++; };
+    displayAllOver(picture);
+    displayAllOver(picture);
+    displayAllOver(picture);
+    EXPECT_EQ(iDrawn, 1);
+    EXPECT_EQ(gSeamCalls.iPresent, 1);
+    displayAllOver([&] { iOther++; });
+    EXPECT_EQ(iOther, 1);
+    displayAllOver(picture);
+    EXPECT_EQ(iDrawn, 2);
+    displayAllOver(picture);
+    EXPECT_EQ(iDrawn, 2);
+    mouse_x = (mouse_x + 1) % 640;
+    displayAllOver(picture);
+    EXPECT_EQ(iDrawn, 3);
+    // A skipped frame of frame skipping draws the picture unseen, as a screen
+    // drawing it each frame would; the next drawn frame is drawn again.
+    sys_bFrameSkip = true;
+    displayAllOver(picture);
+    EXPECT_EQ(iDrawn, 4);
+    displayAllOver(picture);
+    EXPECT_EQ(iDrawn, 5);
+    EXPECT_EQ(gSeamCalls.iPresent, 5);
 }
 
 TEST_F(DriverTest, SkippedFramesSampleNothing) {

@@ -107,6 +107,31 @@ TEST(Clock, AWaitEndsOnAFreshTickAndMissedTicksAreDropped) {
     testUseFakeSeams();
 }
 
+TEST(Clock, TheRetraceOfAWindowWaitsForATickOnItsOwnCount) {
+    // A frame that presents after its retrace wait: the tick that ends the wait
+    // also ends the frame wait at once, so the two cost one tick, not two.
+    sys_seams.Pause = [] {
+        if (++iPauses == 3) timeIncrease();
+    };
+    iWait = 0;
+    iPauses = 0;
+    timeRetrace();  // takes the ticks counted before the test
+    for (int iFrame = 0; iFrame < 2; iFrame++) {
+        iPauses = 0;
+        timeRetrace();
+        EXPECT_EQ(iPauses, 3);
+        timeWait();
+        EXPECT_EQ(iPauses, 3);
+    }
+    // A frame that took long: both waits return at once.
+    timeIncrease();
+    iPauses = 0;
+    timeRetrace();
+    timeWait();
+    EXPECT_EQ(iPauses, 0);
+    testUseFakeSeams();
+}
+
 TEST(Clock, TheSecondClockIsTakenOnce) {
     iSecond = 0;
     EXPECT_FALSE(timeCheck());
