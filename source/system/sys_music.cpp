@@ -2,10 +2,13 @@
 
 #include <allegro.h>
 
+#include <cstdio>
+
 #include "system/globals.h"
 #include "system/script_parse.h"
 #include "system/sys_fatal.h"
 #include "system/sys_seams.h"
+#include "system/sys_textfile.h"
 
 int CMusic::Play(int iSlot) {
     if (iSlot < 0 || iSlot >= sys_iMaxBGMs) return -1;
@@ -17,8 +20,14 @@ int CMusic::Play(int iSlot) {
     if (tBGM[iSlot].empty()) return -2;
     if (iSlot == 0) return 0;
     const std::string tFile = sys_tPath + sys_tMusicPath + tBGM[iSlot] + ".mid";
-    if (!exists(tFile.c_str())) sysFatal("Music Error", sys_iExitMissingFile);
-    vBGM = load_midi(tFile.c_str());
+    if (!exists(tFile.c_str())) {
+        const std::string tWhy = "Cannot find the " + tFile + " file.";
+        std::fprintf(stderr, "Music Error: %s\n", tWhy.c_str());
+        sysFatal("Music Error\n\n" + tWhy, sys_iExitMissingFile);
+    }
+    // Opened only when it is a regular file: a FIFO would block the library's reader.
+    vBGM = sysReadable(tFile) ? load_midi(tFile.c_str()) : nullptr;
+    if (!vBGM) std::fprintf(stderr, "Music Error: %s cannot be read as a MIDI file; no music plays.\n", tFile.c_str());
     if (vBGM && sys_bMusicOn) sys_seams.MidiPlay(vBGM, iBGMStart[iSlot], iBGMLoop[iSlot]);
     return 0;
 }

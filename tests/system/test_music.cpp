@@ -1,5 +1,6 @@
 // The music list file and the selection and playback of its pieces.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "support/fixtures.h"
@@ -84,14 +85,32 @@ TEST_F(MusicTest, WithMusicOffAPieceWaitsForReplay) {
     EXPECT_EQ(gSeamCalls.iMidiPlay, 1);
 }
 
-TEST_F(MusicTest, AMissingMusicFileIsFatal) {
+TEST_F(MusicTest, AMissingMusicFileIsFatalAndNamed) {
     Load("BGM 3 A { file = gone }");
     EXPECT_EXIT(
         {
             dup2(2, 1);
             music.Play(3);
         },
-        ::testing::ExitedWithCode(255), "Music Error");
+        ::testing::ExitedWithCode(255),
+        "Music Error\n\nCannot find the shared/rulesets/r/sound/bgm/gone\\.mid file\\.");
+    // The same on standard error, where the message box does not write.
+    EXPECT_EXIT(music.Play(3), ::testing::ExitedWithCode(255),
+                "Music Error: Cannot find the shared/rulesets/r/sound/bgm/gone\\.mid file\\.");
+}
+
+TEST_F(MusicTest, AFileThatCannotBeReadPlaysNothingAndIsNamed) {
+    tmp.Write("shared/rulesets/r/sound/bgm/bad.mid", "not a MIDI file");
+    ASSERT_EQ(mkfifo("shared/rulesets/r/sound/bgm/fifo.mid", 0600), 0);  // would block
+    Load("BGM 3 A { file = bad } BGM 4 B { file = fifo }");
+    for (int iSlot : {3, 4}) {
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(music.Play(iSlot), 0);
+        const std::string tReport = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(tReport.find("sound/bgm/" + music.tBGM[iSlot] + ".mid cannot be read as a MIDI file"),
+                  std::string::npos) << tReport;
+    }
+    EXPECT_EQ(gSeamCalls.iMidiPlay, 0);
 }
 
 }  // namespace
