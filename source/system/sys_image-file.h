@@ -18,8 +18,9 @@ enum class EImageFormat { Png, Jpeg, Bmp };
 // ignored): ".png", ".jpg" or ".jpeg", ".bmp". False for any other extension.
 bool gfxFormatOf(const std::string& tPath, EImageFormat& eFormat);
 // Reads the width and height from the file's header (PNG IHDR, JPEG SOF, BMP
-// information header); false when the file is not a regular file or its header
-// cannot be read as that format.
+// information header); false when the file is not a regular file, its header
+// cannot be read as that format, or it holds what the library's reader would
+// overrun on (a BMP palette of more than 256 entries).
 bool gfxImageSize(const std::string& tPath, EImageFormat eFormat, int& iWidth, int& iHeight);
 // Decodes the file with fnDecode (the library's load_bitmap, load_bmp, ...) when
 // its header reads as eFormat with a size of 1 to giMaxImageSide each way; null

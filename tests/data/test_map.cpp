@@ -230,6 +230,7 @@ TEST_F(MapTest, ExactlyTheDeclaredCellsAreRead) {
          },
          -1},
         {"a number of 30 digits", [](auto& t) { t[8] = std::string(30, '1'); }, -1},
+        {"no columns and no cells", [](auto& t) { t.resize(8); t[6] = "0"; }, -1},
     };
     for (const stCase& c : sCases) {
         tmp.Write("edited.map", EditedFixture("current.map", c.fnEdit));
@@ -371,7 +372,7 @@ TEST_F(MapTest, ASaveKilledHalfWayLeavesTheMapAndOnlyAHiddenFile) {
         const rlimit sLimit = {4096, 4096};
         setrlimit(RLIMIT_FSIZE, &sLimit);
         signal(SIGXFSZ, SIG_DFL);
-        saveMap("maps/m.map");
+        if (chdir("maps") == 0) saveMap("m.map");  // a name without a folder part
     });
     ASSERT_TRUE(WIFSIGNALED(iStatus));
     EXPECT_EQ(Content("maps/m.map"), "previous");

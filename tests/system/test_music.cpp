@@ -100,17 +100,36 @@ TEST_F(MusicTest, AMissingMusicFileIsFatalAndNamed) {
 }
 
 TEST_F(MusicTest, AFileThatCannotBeReadPlaysNothingAndIsNamed) {
-    tmp.Write("shared/rulesets/r/sound/bgm/bad.mid", "not a MIDI file");
-    ASSERT_EQ(mkfifo("shared/rulesets/r/sound/bgm/fifo.mid", 0600), 0);  // would block
-    Load("BGM 3 A { file = bad } BGM 4 B { file = fifo }");
-    for (int iSlot : {3, 4}) {
+    std::string tLongTrack = tTinyMidi;
+    tLongTrack.replace(18, 4, "\x7f\xff\xff\xf0");  // a track of 2 GB in a file of 34 bytes
+    // A MIDI file inside a RIFF file: "RMID", then a "data" chunk holding it.
+    const std::string tRiff = "RIFF" + std::string("\0\0\0\x32RMIDdata\0\0\0\x22", 16) + tTinyMidi;
+    struct stCase {
+        const char* tName;
+        std::string tContent;
+        bool bPlays;
+    };
+    const stCase sCases[] = {
+        {"plain", tTinyMidi, true},
+        {"wrapped", tRiff, true},
+        {"longtrack", tLongTrack, false},
+        {"cut", tTinyMidi.substr(0, 30), false},
+        {"text", "not a MIDI file", false},
+        {"fifo", "", false},  // would block the reader
+    };
+    for (const stCase& c : sCases) {
+        const std::string tFile = std::string("shared/rulesets/r/sound/bgm/") + c.tName + ".mid";
+        if (std::string(c.tName) == "fifo") ASSERT_EQ(mkfifo(tFile.c_str(), 0600), 0);
+        else tmp.Write(tFile, c.tContent);
+        Load(std::string("BGM 3 A { file = ") + c.tName + " }");
+        gSeamCalls.iMidiPlay = 0;
         ::testing::internal::CaptureStderr();
-        EXPECT_EQ(music.Play(iSlot), 0);
+        EXPECT_EQ(music.Play(3), 0) << c.tName;
         const std::string tReport = ::testing::internal::GetCapturedStderr();
-        EXPECT_NE(tReport.find("sound/bgm/" + music.tBGM[iSlot] + ".mid cannot be read as a MIDI file"),
-                  std::string::npos) << tReport;
+        EXPECT_EQ(gSeamCalls.iMidiPlay, c.bPlays ? 1 : 0) << c.tName;
+        EXPECT_EQ(tReport.find(tFile + " cannot be read as a MIDI file") != std::string::npos, !c.bPlays)
+            << c.tName << ": " << tReport;
     }
-    EXPECT_EQ(gSeamCalls.iMidiPlay, 0);
 }
 
 }  // namespace
