@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "system/sys_jpeg-check.h"
 #include "system/sys_textfile.h"
 
 namespace {
@@ -82,114 +83,9 @@ bool BmpSize_(stFile& f, int& iWidth, int& iHeight) {
     return iCompression == iBitFields || iDataOffset <= 14 + 40 + 4 * iPaletteSize;
 }
 
-// A JPEG file walked from its start-of-image marker to its end-of-image marker
-// (or to the end of the file within scan data: a picture cut short shows what
-// it holds), segment by segment; the size is that of the frame header. The JPEG
-// library trusts two things a file says: a scan's Huffman tables (one the file
-// has not defined before the scan is a null pointer to it), and the frame
-// header (a second one, declaring another size, would slip past the size
-// check). Everything else it checks itself.
-class CJpegWalk {
-public:
-    explicit CJpegWalk(std::FILE* p) : p(p) {}
-
-    bool Walk(int& iWidth, int& iHeight) {
-        if (std::fgetc(p) != 0xff || std::fgetc(p) != 0xd8) return false;
-        int c = std::fgetc(p);
-        bool bScanned = false;
-        while (true) {
-            if (c == EOF) return bScanned;
-            if (c != 0xff) return false;
-            while (c == 0xff) c = std::fgetc(p);  // fill bytes
-            if (c == 0xd9) return bFrame;          // the end of the image
-            if (c == EOF) return bScanned;
-            if (c == 0x01 || (c >= 0xd0 && c <= 0xd7)) {  // markers without a segment
-                c = std::fgetc(p);
-                continue;
-            }
-            std::vector<unsigned char> s;
-            if (!Segment_(s)) return false;
-            const bool bOk = c == 0xc4 ? Huffman_(s)
-                           : c == 0xda ? Scan_(s)
-                           : c >= 0xc0 && c <= 0xcf && c != 0xc8 && c != 0xcc ? Frame_(c, s, iWidth, iHeight)
-                           : true;  // tables the library checks, application data, comments
-            if (!bOk) return false;
-            bScanned = bScanned || c == 0xda;
-            c = c == 0xda ? SkipScanData_() : std::fgetc(p);
-        }
-    }
-
-private:
-    std::FILE* p;
-    bool bFrame = false;
-    bool bProgressive = false;
-    bool bHuffman[2][4] = {};  // DC and AC tables 0 to 3
-
-    bool Segment_(std::vector<unsigned char>& s) {
-        const int a = std::fgetc(p);
-        const int b = std::fgetc(p);
-        if (a == EOF || b == EOF || (a << 8 | b) < 2) return false;
-        s.resize((a << 8 | b) - 2);
-        return s.empty() || std::fread(s.data(), 1, s.size(), p) == s.size();
-    }
-
-    bool Frame_(int iMarker, const std::vector<unsigned char>& s, int& iWidth, int& iHeight) {
-        if (bFrame || s.size() < 5) return false;
-        iHeight = static_cast<int>(Big_(s.data() + 1, 2));
-        iWidth = static_cast<int>(Big_(s.data() + 3, 2));
-        bFrame = true;
-        bProgressive = iMarker == 0xc2;
-        return true;
-    }
-
-    bool Huffman_(const std::vector<unsigned char>& s) {
-        for (std::size_t i = 0; i < s.size();) {
-            const int iClass = s[i] >> 4, iTable = s[i] & 15;
-            if (iClass > 1 || iTable > 3 || s.size() - i < 17) return false;
-            std::size_t iValues = 0;
-            for (int k = 1; k <= 16; k++) iValues += s[i + k];
-            if (s.size() - i - 17 < iValues) return false;
-            bHuffman[iClass][iTable] = true;
-            i += 17 + iValues;
-        }
-        return true;
-    }
-
-    // A progressive scan holds either the DC coefficients (its first coefficient
-    // is 0) or AC ones, and uses only that table; any other scan uses both.
-    bool Scan_(const std::vector<unsigned char>& s) {
-        if (!bFrame || s.empty()) return false;
-        const std::size_t n = s[0];
-        if (s.size() != 4 + 2 * n) return false;
-        const bool bDc = !bProgressive || s[1 + 2 * n] == 0;
-        const bool bAc = !bProgressive || s[1 + 2 * n] > 0;
-        for (std::size_t i = 0; i < n; i++) {
-            const int iDc = s[2 + 2 * i] >> 4, iAc = s[2 + 2 * i] & 15;
-            if ((bDc && (iDc > 3 || !bHuffman[0][iDc])) || (bAc && (iAc > 3 || !bHuffman[1][iAc])))
-                return false;
-        }
-        return true;
-    }
-
-    // The entropy-coded data after a scan header, to the next marker (its 0xff
-    // is returned): a 0xff byte is data when 0x00 follows it, and restart
-    // markers lie inside the data.
-    int SkipScanData_() {
-        for (int c = std::fgetc(p); c != EOF; c = std::fgetc(p)) {
-            if (c != 0xff) continue;
-            int d = std::fgetc(p);
-            while (d == 0xff) d = std::fgetc(p);
-            if (d == EOF) return EOF;
-            if (d != 0x00 && !(d >= 0xd0 && d <= 0xd7)) {
-                std::ungetc(d, p);
-                return 0xff;
-            }
-        }
-        return EOF;
-    }
-};
-
-bool JpegSize_(stFile& f, int& iWidth, int& iHeight) { return CJpegWalk(f.p).Walk(iWidth, iHeight); }
+bool JpegSize_(stFile& f, int& iWidth, int& iHeight) {
+    return gfxJpegCheck(f.p, giMaxImageSide, iWidth, iHeight);
+}
 
 // Records every bitmap the library makes or frees while a decoder runs, through
 // the system driver's bitmap hooks (which the library calls for every memory

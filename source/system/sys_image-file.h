@@ -17,10 +17,11 @@ enum class EImageFormat { Png, Jpeg, Bmp };
 // The format the library's bitmap loader picks for the file's extension (case
 // ignored): ".png", ".jpg" or ".jpeg", ".bmp". False for any other extension.
 bool gfxFormatOf(const std::string& tPath, EImageFormat& eFormat);
-// Reads the width and height from the file's header (PNG IHDR, JPEG SOF, BMP
-// information header); false when the file is not a regular file, its header
-// cannot be read as that format, or it holds what the library's reader would
-// overrun on (a BMP palette of more than 256 entries).
+// Reads the width and height from the file's header (PNG IHDR, BMP information
+// header; a JPEG file is checked whole, gfxJpegCheck); false when the file is
+// not a regular file, its header cannot be read as that format, or it holds
+// what the library's reader would overrun on (a BMP palette of more than 256
+// entries, run-length data; a JPEG file that gfxJpegCheck refuses).
 bool gfxImageSize(const std::string& tPath, EImageFormat eFormat, int& iWidth, int& iHeight);
 // Decodes the file with fnDecode (the library's load_bitmap, load_bmp, ...) when
 // its header reads as eFormat with a size of 1 to giMaxImageSide each way; null

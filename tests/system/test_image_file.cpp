@@ -148,10 +148,14 @@ TEST_F(ImageFileTest, OnlyHeadersWithinTheLimitAreDecoded) {
         {"JPEG with a second frame header", "jpg",
          SecondFrame(testDeclaredSize(tJpg, "jpg", 60000, 60000), 8, 8), 16},
         {"JPEG", "jpg", tJpg, 8},
-        {"JPEG cut short in its data", "jpg", tJpg.substr(0, tJpg.size() - 2), 8},
+        {"JPEG without its end marker", "jpg", tJpg.substr(0, tJpg.size() - 2), 8},
+        // The library reads on past the end of the file (up to a crash).
+        {"JPEG cut short in its data", "jpg", tJpg.substr(0, tJpg.size() - 5), 16},
+        {"JPEG with its data gone", "jpg", tJpg.substr(0, tJpg.find("\xff\xda") + 14) + "\xff\xd9", 16},
         // Tables defined just before the scans that use them; a DC scan needs no AC table.
         {"progressive JPEG", "jpg", tProgressive, 20},
         {"progressive JPEG without its first AC table", "jpg", HuffmanEdited(tProgressive, 0x10, 0x13), 16},
+        {"progressive JPEG cut short in its last scan", "jpg", tProgressive.substr(0, tProgressive.size() - 4), 16},
         {"a PNG signature alone", "png", tPng.substr(0, 8), 16},
         {"shorter than a signature", "png", tPng.substr(0, 3), 16},
         {"an empty file", "bmp", "", 16},
