@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang in build-fuzz and runs them all side by
-# side for the given number of seconds (default 5), each over a copy of its seed
-# corpus in the build folder. Fails when any target finds a crash, a hang or a
-# sanitizer error; the input is then kept in build-fuzz/artifacts/<target>/.
+# Builds the libFuzzer targets with clang in build-fuzz and runs them side by side
+# for the given number of seconds (default 5), each over a copy of its seed corpus
+# in the build folder; names after the seconds run only those targets. Fails when
+# any target finds a crash, a hang, a leak or a sanitizer error; the input is then
+# kept in build-fuzz/artifacts/<target>/. Prints each target's executions and
+# final coverage.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-5}"
+shift || true
 source "$root/scripts/packages.sh"
 ensure_packages "${BUILD_PACKAGES[@]}" clang libclang-rt-14-dev
 
@@ -16,22 +19,52 @@ cmake --build "$build" -j "$(nproc)" >/dev/null
 
 # Each input is written to a file: in memory that is several times faster.
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
-# The library keeps its images for the whole run on purpose.
-export ASAN_OPTIONS=detect_leaks=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Leaks are found (libFuzzer's default), but for what lsan.supp lists.
+export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
+
+# The shipped files of each reader join its seeds: every case a real run meets.
+shipped_seeds() {
+    local game="$root/game"
+    case "$1" in
+        map) ls "$game"/shared/maps/*.map ;;
+        settings) ls "$game"/data/settings.ini ;;
+        language) ls "$game"/system/text/EN/*.txt ;;
+        font) ls "$game"/system/images/fonts/standard.bmp ;;
+        png) ls "$game"/system/images/mouse/*.png ;;
+        jpeg) ls "$game"/system/images/bg/*.jpg ;;
+        midi) ls "$game"/shared/rulesets/classic/sound/bgm/*.mid ;;
+    esac
+}
+
+# The map reader must reach maps of 120 by 120 cells (over 300 KB).
+target_options() {
+    case "$1" in
+        map) echo "-max_len=1048576" ;;
+    esac
+}
+
+targets=("$@")
+if [ "${#targets[@]}" -eq 0 ]; then
+    for seeds in "$root"/tests/fuzz/corpus/*/; do targets+=("$(basename "$seeds")"); done
+fi
 
 declare -A pids
-for seeds in "$root"/tests/fuzz/corpus/*/; do
-    target="$(basename "$seeds")"
+for target in "${targets[@]}"; do
+    seeds="$root/tests/fuzz/corpus/$target"
+    [ -d "$seeds" ] || { echo "fuzz: no corpus for target $target" >&2; exit 2; }
     mkdir -p "$build/corpus/$target" "$build/artifacts/$target" "$build/logs"
-    cp -r "$seeds." "$build/corpus/$target/"
-    # Inputs that once crashed or hung stay in every run, so a fault cannot return.
+    cp -r "$seeds/." "$build/corpus/$target/"
+    shipped_seeds "$target" | while read -r f; do cp "$f" "$build/corpus/$target/"; done
+    # Inputs that once crashed, hung or leaked stay in every run, so a fault cannot return.
     [ -d "$root/tests/fuzz/crashes/$target" ] && cp -r "$root/tests/fuzz/crashes/$target/." "$build/corpus/$target/"
     # Absolute paths throughout: the targets enter their own folder while an input runs.
     # The loaders' notes to the rule-set author go nowhere (-close_fd_mask); the
     # sanitizers' and libFuzzer's reports still reach the log.
+    # shellcheck disable=SC2046
     "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 \
-        -print_final_stats=1 -close_fd_mask=3 -artifact_prefix="$build/artifacts/$target/" \
+        $(target_options "$target") -print_final_stats=1 -close_fd_mask=3 \
+        -artifact_prefix="$build/artifacts/$target/" \
         "$build/corpus/$target" >"$build/logs/$target.log" 2>&1 </dev/null &
     pids[$target]=$!
 done
@@ -40,15 +73,16 @@ failed=0
 for target in $(printf '%s\n' "${!pids[@]}" | sort); do
     status=0
     wait "${pids[$target]}" || status=$?
-    runs="$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$build/logs/$target.log" |
-            grep -o '[0-9]*$' || echo '?')"
+    log="$build/logs/$target.log"
+    runs="$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo '?')"
+    cov="$(grep -o 'cov: [0-9]* ft: [0-9]*' "$log" | tail -1 || true)"
     if [ "$status" -eq 0 ]; then
-        printf 'fuzz %-9s %10s runs  ok\n' "$target" "$runs"
+        printf 'fuzz %-9s %10s runs  %-20s ok\n' "$target" "$runs" "${cov:-cov: ?}"
     else
-        printf 'fuzz %-9s %10s runs  FAILED (exit %d), see %s\n' "$target" "$runs" "$status" \
-            "$build/logs/$target.log"
-        grep -E '^(==[0-9]+==ERROR|SUMMARY|artifact_prefix|Test unit written)' \
-            "$build/logs/$target.log" | sed 's/^/    /' || true
+        printf 'fuzz %-9s %10s runs  %-20s FAILED (exit %d), see %s\n' "$target" "$runs" \
+            "${cov:-cov: ?}" "$status" "$log"
+        grep -E '^(==[0-9]+==ERROR|SUMMARY|artifact_prefix|Test unit written)' "$log" |
+            sed 's/^/    /' || true
         failed=1
     fi
 done

@@ -8,10 +8,12 @@ ensure_packages "${BUILD_PACKAGES[@]}" libgtest-dev libfreetype-dev fonts-dejavu
     xvfb xdotool imagemagick python3
 jobs="$(nproc)"
 
-# The unit tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The unit tests once more under AddressSanitizer (leaks found too, but for what
+# tests/lsan.supp lists) and UndefinedBehaviorSanitizer.
 cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DTACTICS_SANITIZE=ON >/dev/null
 cmake --build "$root/build-asan" --target unit_tests -j "$jobs"
-ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0" \
+    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     ctest --test-dir "$root/build-asan" -L unit --output-on-failure -j "$jobs" </dev/null
 
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

@@ -9,6 +9,12 @@ struct BITMAP;
 
 class CMoveType {
 public:
+    // Owns its images: Purge and the loader free what they replace. Not
+    // copyable, so that no two records hold, and free, one bitmap.
+    CMoveType() = default;
+    CMoveType(const CMoveType&) = delete;
+    CMoveType& operator=(const CMoveType&) = delete;
+
     BITMAP* mIcon = nullptr;  // owned
     std::string tName;
 

@@ -12,6 +12,12 @@ inline constexpr int giMaxClasses = 250;
 
 class CClass {
 public:
+    // Owns its images: Purge and the loader free what they replace. Not
+    // copyable, so that no two records hold, and free, one bitmap.
+    CClass() = default;
+    CClass(const CClass&) = delete;
+    CClass& operator=(const CClass&) = delete;
+
     std::string tName;
     std::string tHandle;
     std::string tDescription;

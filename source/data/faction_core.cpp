@@ -31,8 +31,9 @@ void FactionKeys_(CRecordFile& r, CFaction& f) {
     if (r.tInput == "color") {
         r.Read();
         // Palettes are counted from 1; a number outside the chart keeps the default.
-        const int iPalette = parInt(r.Advance()) - 1;
-        if (iPalette >= 0 && iPalette < giChartPalettes) f.iColor = iPalette;
+        // Worked out wide: the lowest int minus 1 would overflow.
+        const long long iPalette = static_cast<long long>(parInt(r.Advance())) - 1;
+        if (iPalette >= 0 && iPalette < giChartPalettes) f.iColor = static_cast<int>(iPalette);
         else r.Warn("FACTION " + f.tName, "color " + r.tInput + " skipped: it must be 1 to 10");
     }
     if (r.tInput == "song") {

@@ -10,6 +10,12 @@ inline constexpr int giDefaultPalette = 2;
 
 class CFaction {
 public:
+    // Owns its images: Purge and the loader free what they replace. Not
+    // copyable, so that no two records hold, and free, one bitmap.
+    CFaction() = default;
+    CFaction(const CFaction&) = delete;
+    CFaction& operator=(const CFaction&) = delete;
+
     BITMAP* mBanner = nullptr;      // the flag on the map ("flag")
     BITMAP* mHeader = nullptr;      // the battle screen's faction header
     BITMAP* mLeaderFull = nullptr;  // the leader's full picture

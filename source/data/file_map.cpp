@@ -1,6 +1,9 @@
 #include "data/file_map.h"
 
 #include <allegro.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <climits>
@@ -13,6 +16,7 @@
 #include "data/map_data.h"
 #include "data/map_terrain-data.h"
 #include "data/ruleset_core.h"
+#include "system/sys_fatal.h"
 #include "system/sys_textfile.h"
 
 namespace {
@@ -34,37 +38,45 @@ struct stMapFile {
     std::vector<int> iValues;  // iPerCell values a cell, column by column
 };
 
-bool ReadText_(CTextFile& f, std::string& tLine) {
-    return f.GetLine(tLine) && static_cast<int>(tLine.size()) <= giMaxMapLine;
+bool ReadText_(CTextFile& f, std::string& tLine) { return f.GetLine(tLine, giMaxMapLine); }
+
+bool IsSpace_(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// Skips white space; false when the file ends.
+bool SkipSpace_(CTextFile& f) {
+    while (IsSpace_(f.Peek())) f.Get();
+    return f.Peek() != EOF;
 }
 
-// The whole rest of the file as white-space separated decimal numbers.
-bool ReadNumbers_(CTextFile& f, std::vector<int>& iNumbers) {
-    std::string tLine;
-    while (f.GetLine(tLine)) {
-        const char* p = tLine.c_str();
-        while (true) {
-            while (*p == ' ' || *p == '\t' || *p == '\r') p++;
-            if (!*p) break;
-            char* pEnd = nullptr;
-            errno = 0;
-            const long iValue = std::strtol(p, &pEnd, 10);
-            const bool bEnded = *pEnd == '\0' || *pEnd == ' ' || *pEnd == '\t' || *pEnd == '\r';
-            if (pEnd == p || !bEnded || errno == ERANGE || iValue < INT_MIN || iValue > INT_MAX)
-                return false;
-            iNumbers.push_back(static_cast<int>(iValue));
-            p = pEnd;
-        }
+// The next white-space separated decimal number; false when there is none or it
+// is damaged. A number of the format has a sign and ten digits at most: a token
+// far longer than that is damaged without being read to its end.
+bool ReadNumber_(CTextFile& f, int& iValue) {
+    constexpr std::size_t iMaxDigits = 24;
+    if (!SkipSpace_(f)) return false;
+    std::string tToken;
+    while (f.Peek() != EOF && !IsSpace_(f.Peek())) {
+        tToken += static_cast<char>(f.Get());
+        if (tToken.size() > iMaxDigits) return false;
     }
+    char* pEnd = nullptr;
+    errno = 0;
+    const long iRead = std::strtol(tToken.c_str(), &pEnd, 10);
+    if (pEnd == tToken.c_str() || *pEnd != '\0' || errno == ERANGE || iRead < INT_MIN ||
+        iRead > INT_MAX)
+        return false;
+    iValue = static_cast<int>(iRead);
     return true;
 }
 
 bool Parse_(const std::string& tFile, stMapFile& m) {
     CTextFile f;
     std::string tFirst;
-    if (!f.Open(tFile) || !f.GetLine(tFirst)) return false;
+    if (!f.Open(tFile)) return false;
+    const bool bWhole = f.GetLine(tFirst, giMaxMapLine);
+    if (!bWhole && tFirst.empty()) return false;  // an empty file
     if (tFirst != gtMapHeader) {
-        allegro_message("%s", tFirst.substr(0, giMaxMapLine).c_str());
+        sysMessage(tFirst.substr(0, giMaxMapLine));
         return false;
     }
     if (!ReadText_(f, m.tVersion)) return false;
@@ -80,15 +92,16 @@ bool Parse_(const std::string& tFile, stMapFile& m) {
     }
     if (!ReadText_(f, m.tName) || !ReadText_(f, m.tAuthor) || !ReadText_(f, m.tDescription))
         return false;
-    std::vector<int> iNumbers;
-    if (!ReadNumbers_(f, iNumbers) || iNumbers.size() < 2) return false;
-    m.iSizeX = iNumbers[0];
-    m.iSizeY = iNumbers[1];
+    if (!ReadNumber_(f, m.iSizeX) || !ReadNumber_(f, m.iSizeY)) return false;
     if (m.iSizeX < 1 || m.iSizeX > giMaxMapSize || m.iSizeY < 1 || m.iSizeY > giMaxMapSize)
         return false;
+    // Exactly the declared cells: fewer values or more than the format holds
+    // (a file of another version relabelled, say) make the file damaged.
     const std::size_t iNeeded = static_cast<std::size_t>(m.iSizeX) * m.iSizeY * m.iPerCell;
-    if (iNumbers.size() - 2 < iNeeded) return false;
-    m.iValues.assign(iNumbers.begin() + 2, iNumbers.begin() + 2 + iNeeded);
+    m.iValues.resize(iNeeded);
+    for (int& iValue : m.iValues)
+        if (!ReadNumber_(f, iValue)) return false;
+    if (SkipSpace_(f)) return false;
     int iPlaced = 0;
     for (std::size_t c = 0; c < iNeeded; c += m.iPerCell)
         if (m.iValues[c + 8] != 0) iPlaced++;
@@ -134,6 +147,25 @@ int Apply_(const stMapFile& m) {
     return iDropped;
 }
 
+// The mode of the map file: that of the file it replaces, else what creating a
+// new file gives (0666 less the process's mask).
+mode_t NewMode_(const std::string& tFile) {
+    struct stat sInfo;
+    if (stat(tFile.c_str(), &sInfo) == 0 && S_ISREG(sInfo.st_mode)) return sInfo.st_mode & 07777;
+    const mode_t iMask = umask(0);
+    umask(iMask);
+    return 0666 & ~iMask;
+}
+
+// Makes a rename in the folder last through a crash. A folder that cannot be
+// synced (some file systems refuse) leaves the rename as done as it can be.
+void SyncFolder_(const std::string& tFolder) {
+    const int iFd = open(tFolder.empty() ? "." : tFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (iFd < 0) return;
+    fsync(iFd);
+    close(iFd);
+}
+
 // A header text as one line the reader can take back.
 std::string OneLine_(std::string t) {
     for (char& ch : t)
@@ -145,9 +177,22 @@ std::string OneLine_(std::string t) {
 }  // namespace
 
 int saveMap(const std::string& tFile) {
-    const std::string tTemporary = tFile + ".saving";
-    std::FILE* p = std::fopen(tTemporary.c_str(), "w");
-    if (!p) return -1;
+    // A temporary file in the same folder, made exclusively under a name of its
+    // own (nothing planted there is followed, two saves never share one), then
+    // renamed over the map. Its leading dot keeps a file that a killed save left
+    // behind out of the load dialog's listing.
+    const std::size_t iSlash = tFile.find_last_of('/');
+    const std::size_t iName = iSlash == std::string::npos ? 0 : iSlash + 1;
+    const std::string tFolder = tFile.substr(0, iName);
+    std::string tTemporary = tFolder + "." + tFile.substr(iName) + ".saving-XXXXXX";
+    const int iFd = mkstemp(tTemporary.data());
+    if (iFd < 0) return -1;
+    std::FILE* p = fchmod(iFd, NewMode_(tFile)) == 0 ? fdopen(iFd, "w") : nullptr;
+    if (!p) {
+        close(iFd);
+        std::remove(tTemporary.c_str());
+        return -1;
+    }
     bool bOk = true;
     auto line = [&](const std::string& t) { bOk = bOk && std::fprintf(p, "%s\n", t.c_str()) >= 0; };
     line(gtMapHeader);
@@ -166,17 +211,26 @@ int saveMap(const std::string& tFile) {
             line(std::to_string(map.iFaction[x][y]));
             line(std::to_string(map.iFlag[x][y]));
         }
+    // On the disk before it replaces the map, so a crash leaves the old map or the new one.
+    bOk = bOk && std::fflush(p) == 0 && fsync(fileno(p)) == 0;
     bOk = (std::fclose(p) == 0) && bOk;
     if (!bOk || std::rename(tTemporary.c_str(), tFile.c_str()) != 0) {
         std::remove(tTemporary.c_str());
         return -1;
     }
+    SyncFolder_(tFolder);
     return 0;
 }
 
 int loadMap(const std::string& tFile, int* piDropped) {
     stMapFile m;
     if (!exists(tFile.c_str()) || !Parse_(tFile, m)) return -1;
+    const std::string tProblem = rulesetProblem(m.tRuleSet);
+    if (!tProblem.empty()) {
+        std::fprintf(stderr, "%s: rule set \"%s\" cannot be loaded: %s\n", tFile.c_str(),
+                     m.tRuleSet.c_str(), tProblem.c_str());
+        return -1;
+    }
     if (rulesetLoad(m.tRuleSet) != 0) return -1;
     const int iDropped = Apply_(m);
     if (iDropped > 0)

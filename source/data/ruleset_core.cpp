@@ -15,6 +15,7 @@
 #include "system/sys_color.h"
 #include "system/sys_fatal.h"
 #include "system/sys_input.h"
+#include "system/sys_textfile.h"
 
 namespace {
 
@@ -29,12 +30,23 @@ bool rulesetValidName(const std::string& tName) {
            tName.find_first_of("/\\:") == std::string::npos;
 }
 
+std::string rulesetProblem(const std::string& tName) {
+    if (!rulesetValidName(tName)) return "the name is not a bare folder name";
+    const std::string tData = sys_tRuleSetPath + tName + "/" + sys_tDataPath;
+    // Each loader ends the program when its file will not open, after the earlier
+    // ones have replaced their tables: so every file is opened once beforehand.
+    for (const char* tFile : tRequiredFiles) {
+        const std::string tPath = tData + tFile;
+        if (!exists(tPath.c_str())) return tPath + " is missing";
+        if (!sysReadable(tPath)) return tPath + " cannot be read";
+    }
+    return "";
+}
+
 int rulesetLoad(const std::string& tName) {
-    if (!rulesetValidName(tName)) return -1;
+    if (!rulesetProblem(tName).empty()) return -1;
     const std::string tRoot = sys_tRuleSetPath + tName + "/";
     const std::string tData = tRoot + sys_tDataPath;
-    for (const char* tFile : tRequiredFiles)
-        if (!exists((tData + tFile).c_str())) return -1;
 
     guiLoading();
     map.tRuleSet = tName;

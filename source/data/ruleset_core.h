@@ -15,8 +15,12 @@ extern CRules rule;
 // A rule-set name must be one bare folder name: not empty, not "." or "..",
 // without "/", "\" or ":".
 bool rulesetValidName(const std::string& tName);
-// Loads "shared/rulesets/" + tName + "/": -1, with nothing changed, when the name
-// is not a bare folder name or the folder lacks one of its seven table files.
+// Why rulesetLoad would refuse the rule set, "" when it would load it: the name
+// is not a bare folder name, or one of the seven table files is missing or
+// cannot be opened for reading.
+std::string rulesetProblem(const std::string& tName);
+// Loads "shared/rulesets/" + tName + "/": -1, with nothing changed, when
+// rulesetProblem finds a problem.
 int rulesetLoad(const std::string& tName);
 // Reads "title", "author" and "version" (each key, a separator and a value).
 int rulesetLoadRules(const std::string& tFile);

@@ -9,6 +9,12 @@ struct BITMAP;
 
 class CSkill {
 public:
+    // Owns its images: Purge and the loader free what they replace. Not
+    // copyable, so that no two records hold, and free, one bitmap.
+    CSkill() = default;
+    CSkill(const CSkill&) = delete;
+    CSkill& operator=(const CSkill&) = delete;
+
     BITMAP* mIcon = nullptr;  // owned
     bool bActivation = false;
     bool bHidden = false;     // not listed on a unit's skills page

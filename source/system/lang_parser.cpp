@@ -22,7 +22,8 @@ int parStrings(CText& tTable, const std::string& tName) {
 
     for (int c = pFile.Get(); c != EOF; c = pFile.Get()) {
         if (c == '#') {
-            while (c != EOF && c != '\n') c = pFile.Get();
+            // A lone CR ends a comment as a line feed does (files with CR line ends).
+            while (c != EOF && c != '\n' && c != '\r') c = pFile.Get();
             continue;
         }
         if (c != '[') continue;

@@ -5,6 +5,7 @@
 #include "system/sys_color.h"
 #include "system/sys_draw.h"
 #include "system/sys_fatal.h"
+#include "system/sys_image-file.h"
 
 stFont sFont[iTotalFonts];
 BITMAP* mTxtTo = nullptr;
@@ -99,8 +100,18 @@ int LayOutAligned_(int iFont, int iX, int iY, const std::string& tText, int iWra
 
 int txtSetFont(int iFont, const std::string& tFile, int iCellWidth, int iCellHeight) {
     if (iFont < 0 || iFont >= iTotalFonts) return -1;
-    BITMAP* mSheet = load_bmp(tFile.c_str(), nullptr);
-    if (!mSheet) sysFatalMissing(tFile);
+    if (!exists(tFile.c_str())) sysFatalMissing(tFile);
+    if (txtLoadFont(iFont, tFile, iCellWidth, iCellHeight) != 0)
+        sysFatal("Cannot read the " + tFile + " file.  It is damaged, not a BMP image, or larger than " +
+                     std::to_string(giMaxImageSide) + " by " + std::to_string(giMaxImageSide) + " pixels.",
+                 sys_iExitMissingFile);
+    return 0;
+}
+
+int txtLoadFont(int iFont, const std::string& tFile, int iCellWidth, int iCellHeight) {
+    if (iFont < 0 || iFont >= iTotalFonts) return -1;
+    BITMAP* mSheet = gfxDecode(tFile, EImageFormat::Bmp, load_bmp);
+    if (!mSheet) return -1;
     stFont& f = sFont[iFont];
     if (f.bSource) destroy_bitmap(f.bSource);
     f.bSource = mSheet;

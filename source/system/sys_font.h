@@ -19,8 +19,12 @@ struct stFont {
 extern stFont sFont[iTotalFonts];
 extern BITMAP* mTxtTo;
 
-// Loads a sheet of w by h cells into font slot iFont; a missing sheet is fatal.
+// Loads a sheet of w by h cells into font slot iFont; a sheet that is missing or
+// cannot be read ends the program with a message that names it.
 int txtSetFont(int iFont, const std::string& tFile, int iCellWidth, int iCellHeight);
+// The same without ending the program: -1 when the slot does not exist or the
+// sheet cannot be read as a BMP image (the slot then keeps what it held).
+int txtLoadFont(int iFont, const std::string& tFile, int iCellWidth, int iCellHeight);
 int txtSetBitmap(BITMAP* mTarget);
 
 // iWrap <= 0: no wrapping; iCount < 0 or beyond the text: the whole text.

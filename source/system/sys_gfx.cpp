@@ -5,6 +5,7 @@
 #include <loadpng.h>
 
 #include "system/globals.h"
+#include "system/sys_image-file.h"
 
 namespace {
 
@@ -70,9 +71,11 @@ std::string FindImage_(const std::string& tRelative) {
 BITMAP* gfxLoad(const std::string& tFile, const std::string& tLocation) {
     iLoads++;
     const std::string tFound = FindImage_(gfxRelativeName(tFile, tLocation));
-    if (!tFound.empty()) {
-        // A file that exists but cannot be decoded gives the placeholder too.
-        if (BITMAP* mImage = load_bitmap(tFound.c_str(), nullptr)) return mImage;
+    EImageFormat eFormat;
+    // A file that exists but cannot be decoded, or declares a size beyond what the
+    // program reads, gives the placeholder too.
+    if (!tFound.empty() && gfxFormatOf(tFound, eFormat)) {
+        if (BITMAP* mImage = gfxDecode(tFound, eFormat, load_bitmap)) return mImage;
     }
     BITMAP* mPlaceholder = create_bitmap(iPlaceholderSize, iPlaceholderSize);
     clear_to_color(mPlaceholder, makecol(255, 0, 255));

@@ -1,8 +1,17 @@
-// A text file read character by character, with CR LF line ends read as LF.
+// A text file read character by character, with CR LF line ends read as LF; and
+// opening files for reading only when they are regular files.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
+
+// Opens a regular file for reading (binary); null for anything else: a folder,
+// a device such as /dev/zero, a FIFO (which would block in open) or a file that
+// cannot be opened. Following a link to a regular file is fine.
+std::FILE* sysOpenRegular(const std::string& tPath);
+// True when sysOpenRegular would open the file.
+bool sysReadable(const std::string& tPath);
 
 class CTextFile {
 public:
@@ -11,6 +20,7 @@ public:
     CTextFile(const CTextFile&) = delete;
     CTextFile& operator=(const CTextFile&) = delete;
 
+    // False, with nothing open, unless the file is a regular file that can be read.
     bool Open(const std::string& tPath);
     void Close();
     bool IsOpen() const { return pFile != nullptr; }
@@ -21,8 +31,10 @@ public:
     int Peek();
     // True once a read has met the end of the file (like feof).
     bool Eof() const { return bEof; }
-    // Reads up to the next line feed (taken, not stored); false at the end of the file.
-    bool GetLine(std::string& tLine);
+    // Reads up to the next line feed (taken, not stored). False at the end of the
+    // file, and for a line longer than iMax characters: tLine then holds its first
+    // iMax + 1 characters and the rest of the line is left unread.
+    bool GetLine(std::string& tLine, std::size_t iMax = std::string::npos);
 
 private:
     std::FILE* pFile = nullptr;

@@ -12,7 +12,9 @@
 namespace {
 
 // Reads the next white-space separated token into tToken, leaving the character
-// that ended it in the file; at the end of the file tToken keeps its value.
+// that ended it in the file; at the end of the file tToken keeps its value. A
+// token that runs to the end of the file marks the end as met, as a formatted
+// read does, so the last token of a file without a final line end is read once.
 void ReadToken_(CTextFile& pFile, std::string& tToken) {
     while (pFile.Peek() != EOF && std::isspace(pFile.Peek())) pFile.Get();
     if (pFile.Peek() == EOF) {
@@ -22,6 +24,7 @@ void ReadToken_(CTextFile& pFile, std::string& tToken) {
     tToken.clear();
     while (pFile.Peek() != EOF && !std::isspace(pFile.Peek()))
         tToken += static_cast<char>(pFile.Get());
+    if (pFile.Peek() == EOF) pFile.Get();
 }
 
 // The key's value token, if it is "ON" or "OFF", sets the flag.
@@ -52,11 +55,13 @@ int parSettingsIni() {
         }
         if (tToken == "FrameSkip") ReadSwitch_(pFile, tToken, sys_bFrameSkip);
         if (tToken == "#") {
+            // A lone CR ends the line too: files saved with CR line ends would
+            // otherwise lose everything after their first comment.
             int c;
             do {
                 c = pFile.Get();
                 if (c != EOF) tToken = std::string(1, static_cast<char>(c));
-            } while (c != EOF && c != '\n');
+            } while (c != EOF && c != '\n' && c != '\r');
         }
     }
     pFile.Close();

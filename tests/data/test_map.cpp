@@ -3,10 +3,20 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 
 #include "data/file_map.h"
+#include "gui/file_list.h"
 #include "support/fixtures.h"
 #include "system/globals.h"
 
@@ -189,15 +199,188 @@ TEST_F(MapTest, ValuesTheRuleSetDoesNotDefineAreDropped) {
     EXPECT_EQ(map.iGeneric[2][1], 2);     // the rest is kept
 }
 
-TEST_F(MapTest, AFailedSaveKeepsThePreviousFile) {
-    tmp.Write("keep.map", "previous");
-    fs::create_directory("keep.map.saving");  // the temporary file cannot be made
-    EXPECT_EQ(saveMap("keep.map"), -1);
-    std::ifstream f("keep.map");
-    std::string t;
-    std::getline(f, t);
-    EXPECT_EQ(t, "previous");
+// The fixture map with its lines changed by fnEdit.
+std::string EditedFixture(const std::string& tName,
+                          const std::function<void(std::vector<std::string>&)>& fnEdit) {
+    std::ifstream f(Fixture(tName));
+    std::vector<std::string> tLines;
+    for (std::string t; std::getline(f, t);) tLines.push_back(t);
+    fnEdit(tLines);
+    std::string tText;
+    for (const std::string& t : tLines) tText += t + "\n";
+    return tText;
+}
+
+TEST_F(MapTest, ExactlyTheDeclaredCellsAreRead) {
+    struct stCase {
+        const char* tName;
+        std::function<void(std::vector<std::string>&)> fnEdit;
+        int iResult;
+    };
+    const stCase sCases[] = {
+        {"as it is", [](auto&) {}, 0},
+        {"white space after the cells", [](auto& t) { t.back() += " \t\r\n\n  "; }, 0},
+        {"one value more", [](auto& t) { t.push_back("0"); }, -1},
+        {"anything more", [](auto& t) { t.push_back("end"); }, -1},
+        // 11 values a cell read as 10 would load scrambled.
+        {"relabelled as the older version",
+         [](auto& t) {
+             t.erase(t.begin() + 1, t.begin() + 3);  // the version and rule-set lines
+             t.insert(t.begin() + 1, "ver. 0.3.3");
+         },
+         -1},
+        {"a number of 30 digits", [](auto& t) { t[8] = std::string(30, '1'); }, -1},
+        {"no columns and no cells", [](auto& t) { t.resize(8); t[6] = "0"; }, -1},
+    };
+    for (const stCase& c : sCases) {
+        tmp.Write("edited.map", EditedFixture("current.map", c.fnEdit));
+        EXPECT_EQ(loadMap("edited.map"), c.iResult) << c.tName;
+    }
+}
+
+TEST_F(MapTest, OnlyRegularFilesAreRead) {
+    ASSERT_EQ(mkfifo("fifo.map", 0600), 0);  // would block in open
+    fs::create_symlink("/dev/zero", "zero.map");  // would never end
+    fs::create_symlink(Fixture("current.map"), "link.map");
+    EXPECT_EQ(loadMap("fifo.map"), -1);
+    EXPECT_EQ(loadMap("zero.map"), -1);
+    EXPECT_EQ(loadMap("link.map"), 0);
+}
+
+TEST_F(MapTest, ARefusedRuleSetIsExplainedOnStandardError) {
+    fs::remove("shared/rulesets/other/data/skills.data");
+    ASSERT_EQ(mkfifo("shared/rulesets/other/data/skills.data", 0600), 0);
+    struct stCase {
+        const char* tRuleSet;
+        const char* tWhy;
+    };
+    const stCase sCases[] = {
+        {"nosuch", "rule set \"nosuch\" cannot be loaded: shared/rulesets/nosuch/data/rules.data is missing"},
+        {"other", "rule set \"other\" cannot be loaded: shared/rulesets/other/data/skills.data cannot be read"},
+        {"../classic", "rule set \"../classic\" cannot be loaded: the name is not a bare folder name"},
+    };
+    for (const stCase& c : sCases) {
+        tmp.Write("r.map", EditedFixture("current.map", [&](auto& t) { t[2] = c.tRuleSet; }));
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(loadMap("r.map"), -1) << c.tRuleSet;
+        const std::string tReport = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(tReport.find(std::string("r.map: ") + c.tWhy), std::string::npos) << tReport;
+    }
+}
+
+std::string Content(const std::string& tFile) {
+    std::ifstream f(tFile, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+// The names in the folder, hidden ones too.
+std::vector<std::string> Entries(const std::string& tFolder) {
+    std::vector<std::string> tNames;
+    for (const auto& e : fs::directory_iterator(tFolder)) tNames.push_back(e.path().filename().string());
+    std::sort(tNames.begin(), tNames.end());
+    return tNames;
+}
+
+TEST_F(MapTest, AFailedSaveKeepsThePreviousFileAndLeavesNothing) {
+    fs::create_directories("maps/keep.map");  // cannot be replaced by a file
+    tmp.Write("maps/keep.map/inside", "previous");
+    EXPECT_EQ(saveMap("maps/keep.map"), -1);
+    EXPECT_EQ(Content("maps/keep.map/inside"), "previous");
+    EXPECT_EQ(Entries("maps"), std::vector<std::string>{"keep.map"});
     EXPECT_EQ(saveMap("nofolder/x.map"), -1);
+}
+
+TEST_F(MapTest, SavingFollowsNoPlantedLinkAndKeepsThePermissions) {
+    ASSERT_EQ(rulesetLoad("classic"), 0);
+    map.Clear();
+    tmp.Write("victim", "precious");
+    fs::create_symlink("victim", "m.map.saving");  // the name a save once used
+    tmp.Write("m.map", "old");
+    ASSERT_EQ(chmod("m.map", 0604), 0);
+    ASSERT_EQ(saveMap("m.map"), 0);
+    EXPECT_TRUE(Content("victim") == "precious") << "the planted link was followed";
+    EXPECT_EQ(LineCount("m.map"), 8 + 11 * 20 * 15);
+    struct stat sInfo;
+    ASSERT_EQ(stat("m.map", &sInfo), 0);
+    EXPECT_EQ(sInfo.st_mode & 07777, 0604u);
+
+    const mode_t iMask = umask(027);
+    EXPECT_EQ(saveMap("new.map"), 0);  // a new file: as creating it with the mask gives
+    umask(iMask);
+    ASSERT_EQ(stat("new.map", &sInfo), 0);
+    EXPECT_EQ(sInfo.st_mode & 07777, 0640u);
+    EXPECT_EQ(Entries("."), (std::vector<std::string>{"m.map", "m.map.saving", "new.map", "shared", "victim"}));
+}
+
+// Runs fnChild in a child process and waits for it; its exit status.
+int InChild(const std::function<void()>& fnChild) {
+    const pid_t iPid = fork();
+    if (iPid == 0) {
+        fnChild();
+        _exit(0);
+    }
+    int iStatus = 0;
+    waitpid(iPid, &iStatus, 0);
+    return iStatus;
+}
+
+TEST_F(MapTest, TwoSavesOfOneNameNeverMix) {
+    ASSERT_EQ(rulesetLoad("classic"), 0);
+    std::string tVersion[2];
+    for (int i = 0; i < 2; i++) {
+        map.Clear();
+        map.iSizeX = map.iSizeY = 60;
+        map.tName = "Version " + std::to_string(i);
+        for (int x = 0; x < 60; x++)
+            for (int y = 0; y < 60; y++) map.iTerrain[0][x][y] = 2 + i;
+        ASSERT_EQ(saveMap("v.map"), 0);
+        tVersion[i] = Content("v.map");
+    }
+    pid_t iWriters[2];
+    for (int i = 0; i < 2; i++) {
+        iWriters[i] = fork();
+        if (iWriters[i] == 0) {
+            map.tName = "Version " + std::to_string(i);
+            for (int x = 0; x < 60; x++)
+                for (int y = 0; y < 60; y++) map.iTerrain[0][x][y] = 2 + i;
+            for (int n = 0; n < 15; n++) saveMap("v.map");
+            _exit(0);
+        }
+    }
+    // Whatever moment the file is read at, it is one save or the other, whole.
+    bool bRunning = true;
+    int iReads = 0;
+    while (bRunning) {
+        const std::string t = Content("v.map");
+        EXPECT_TRUE(t == tVersion[0] || t == tVersion[1]) << "read " << iReads << ": " << t.size() << " bytes";
+        if (t != tVersion[0] && t != tVersion[1]) break;
+        iReads++;
+        bRunning = false;
+        for (pid_t p : iWriters) bRunning = bRunning || waitpid(p, nullptr, WNOHANG) == 0;
+    }
+    for (pid_t p : iWriters) waitpid(p, nullptr, 0);
+    EXPECT_EQ(Entries("."), (std::vector<std::string>{"shared", "v.map"}));
+}
+
+TEST_F(MapTest, ASaveKilledHalfWayLeavesTheMapAndOnlyAHiddenFile) {
+    ASSERT_EQ(rulesetLoad("classic"), 0);
+    map.Clear();
+    fs::create_directory("maps");
+    tmp.Write("maps/m.map", "previous");
+    const int iStatus = InChild([] {
+        // The file size limit stops the write part-way, as a kill would.
+        const rlimit sLimit = {4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &sLimit);
+        signal(SIGXFSZ, SIG_DFL);
+        if (chdir("maps") == 0) saveMap("m.map");  // a name without a folder part
+    });
+    ASSERT_TRUE(WIFSIGNALED(iStatus));
+    EXPECT_EQ(Content("maps/m.map"), "previous");
+    const std::vector<std::string> tNames = Entries("maps");
+    ASSERT_EQ(tNames.size(), 2u);
+    EXPECT_EQ(tNames[0][0], '.');
+    CFileList l;
+    EXPECT_EQ(l.Get("*", "maps/", 0), 1);  // the load dialog's listing
 }
 
 TEST_F(MapTest, LongTextsAreCutToWhatTheReaderTakes) {

@@ -31,7 +31,9 @@ TEST_F(RecordTest, TheGrammarsEdgeCases) {
         {"end of file inside a record", "CLASS 1 A { handle h LEVELS { next = 8", 1, "h", 8},
     };
     for (const stCase& c : sCases) {
-        rank[1] = CClass();
+        rank[1].Purge();  // frees the sheet of the case before
+        rank[1].tHandle.clear();
+        rank[1].iNext = 0;
         Load(classLoad, c.tContent);
         EXPECT_EQ(giClassSlotsUsed, c.iClasses) << c.tName;
         EXPECT_EQ(rank[1].tHandle, c.tHandle1) << c.tName;

@@ -1,5 +1,6 @@
 // Loading a rule-set folder as a whole.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -34,12 +35,14 @@ TEST_F(RuleSetTest, LoadsEveryFileAndSetsTheRoots) {
 
 TEST_F(RuleSetTest, LoadingTwiceGivesTheSameTables) {
     rulesetLoad("classic");
-    const CClass c = rank[1];
+    const std::string tItem = rank[1].tItem[0];
+    const int iSkill = rank[1].iSkill[0];
+    const int iBHP = rank[1].iBHP;
     const CTerrain t = terrain[2];
     rulesetLoad("classic");
-    EXPECT_EQ(rank[1].tItem[0], c.tItem[0]);
-    EXPECT_EQ(rank[1].iSkill[0], c.iSkill[0]);
-    EXPECT_EQ(rank[1].iBHP, c.iBHP);
+    EXPECT_EQ(rank[1].tItem[0], tItem);
+    EXPECT_EQ(rank[1].iSkill[0], iSkill);
+    EXPECT_EQ(rank[1].iBHP, iBHP);
     EXPECT_EQ(terrain[2].iCost[0], t.iCost[0]);
     EXPECT_EQ(terrain[2].tBase, t.tBase);
     EXPECT_EQ(giTerrainSlotsUsed, 3);
@@ -67,6 +70,14 @@ TEST_F(RuleSetTest, ABadNameOrAMissingFileChangesNothing) {
         EXPECT_EQ(sys_tPath, "system/") << tName;
     }
     EXPECT_EQ(gSeamCalls.iPresent, 0);
+    // A file that is there but will not open (a FIFO would block the loader).
+    std::filesystem::rename("shared/rulesets/classic/data/faction.data", "faction.data");
+    ASSERT_EQ(mkfifo("shared/rulesets/classic/data/faction.data", 0600), 0);
+    EXPECT_EQ(rulesetLoad("classic"), -1);
+    EXPECT_EQ(sys_tPath, "system/");
+    EXPECT_EQ(gSeamCalls.iPresent, 0);
+    std::filesystem::remove("shared/rulesets/classic/data/faction.data");
+    std::filesystem::rename("faction.data", "shared/rulesets/classic/data/faction.data");
     std::filesystem::remove("shared/rulesets/classic/data/bgm.data");
     EXPECT_EQ(rulesetLoad("classic"), 0);  // the music list may be missing
 }

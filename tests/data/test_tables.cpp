@@ -205,8 +205,9 @@ TEST_F(TableTest, FactionKeys) {
     Load(factionLoad,
          "FACTION 1 Red { description \"Hill folk\" color = 1 song = 4 }\n"
          "FACTION 2 Blue { color = 10 song 5 6 }\n"
-         "FACTION 3 Grey { color = 0 } FACTION 4 White { color = 11 }");
-    EXPECT_EQ(giTotalFactions, 4);
+         "FACTION 3 Grey { color = 0 } FACTION 4 White { color = 11 }\n"
+         "FACTION 5 Low { color = -2147483648 }");  // 1 below it would overflow an int
+    EXPECT_EQ(giTotalFactions, 5);
     EXPECT_EQ(faction[1].tName, "Red");
     EXPECT_EQ(faction[1].tDescription, "Hill folk");
     EXPECT_EQ(faction[1].iColor, 0);
@@ -215,6 +216,7 @@ TEST_F(TableTest, FactionKeys) {
     EXPECT_EQ(faction[2].iMusic, 6);  // "5" was taken as the separator
     EXPECT_EQ(faction[3].iColor, 2);  // outside the chart: the default palette
     EXPECT_EQ(faction[4].iColor, 2);
+    EXPECT_EQ(faction[5].iColor, 2);
 }
 
 }  // namespace

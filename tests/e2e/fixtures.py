@@ -1,6 +1,13 @@
-"""Map files and rule-set data written into a game run's working folder."""
+"""Map files and rule-set data written into a game run's working folder, and the
+title page as the runs wait for it."""
 
 PLAINS, FORT = 1, 9
+
+
+def title_ready(shot):
+    """The title page is up: the welcome panel's double frame ends at y 449,
+    below the panel's edge at 448."""
+    return shot.pixel(464, 449) == (255, 255, 255) and shot.pixel(464, 447) == (255, 255, 255)
 
 
 def map_text(width, height, units=(), flags=(), forts=(), name="Test Map"):

@@ -74,10 +74,6 @@ def banner_showing(shot):
             abs(mean_green(shot, (560, 200, 640, 240)) - mean_green(shot, (560, 60, 640, 100))) > 8)
 
 
-def title_ready(shot):
-    return shot.pixel(464, 449) == WHITE and shot.pixel(464, 447) == WHITE
-
-
 class BattleTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -88,7 +84,7 @@ class BattleTest(unittest.TestCase):
         """Title page, Play, the first map of the dialog; returns the title page's shot."""
         if not started:
             game.start()
-        title = game.wait_screen("title", title_ready)
+        title = game.wait_screen("title", fixtures.title_ready)
         game.click(*PLAY)
         game.wait_screen("load-dialog", lambda s: s.pixel(176, 128) == WHITE)
         game.click(*ROW0)
@@ -190,7 +186,7 @@ class BattleTest(unittest.TestCase):
             # The archer falls: the white fade, then the victory screen on the title backdrop.
             wait_victory(game, title)
             game.click(320, 400)
-            back = game.wait_screen("title-after", title_ready)
+            back = game.wait_screen("title-after", fixtures.title_ready)
             self.assertEqual(region(back, (32, 328, 288, 450)), region(title, (32, 328, 288, 450)))
             game.click(*QUIT)
             self.assertEqual(game.wait_exit(), 0, game.output)
@@ -247,7 +243,7 @@ class BattleTest(unittest.TestCase):
             game.click(320, 240, button=3)
             game.wait_screen("inventory-closed", lambda s: s.pixel(16, 192) != WHITE)
             game.key("Escape")
-            game.wait_screen("title-after", title_ready)
+            game.wait_screen("title-after", fixtures.title_ready)
             game.click(*QUIT)
             self.assertEqual(game.wait_exit(), 0, game.output)
 
@@ -298,7 +294,7 @@ class BattleTest(unittest.TestCase):
             game.click(*menu_entry(mouse, 0, 4))
             wait_victory(game, title)
             game.key("Escape")
-            game.wait_screen("title-after", title_ready)
+            game.wait_screen("title-after", fixtures.title_ready)
             game.click(*QUIT)
             self.assertEqual(game.wait_exit(), 0, game.output)
 
@@ -307,7 +303,7 @@ class BattleTest(unittest.TestCase):
             title = self.start_battle(game)
             game.wait_screen("banner", banner_showing)
             game.key("Escape")
-            back = game.wait_screen("title-after", title_ready)
+            back = game.wait_screen("title-after", fixtures.title_ready)
             self.assertEqual(region(back, (32, 328, 288, 450)), region(title, (32, 328, 288, 450)))
             # A second battle starts afresh: its banner, then the archer can be selected.
             self.start_battle(game, started=True)
@@ -317,7 +313,7 @@ class BattleTest(unittest.TestCase):
             game.click(*cell(*ARCHER))
             game.wait_screen("reach-again", lambda s: region(s, box(8, 9, 4)) != region(clear, box(8, 9, 4)))
             game.key("Escape")
-            game.wait_screen("title-again", title_ready)
+            game.wait_screen("title-again", fixtures.title_ready)
             game.key("Escape")
             self.assertEqual(game.wait_exit(), 0, game.output)
 
@@ -327,7 +323,7 @@ class BattleTest(unittest.TestCase):
             title = self.start_battle(game)
             wait_victory(game, title)
             game.key("Escape")
-            game.wait_screen("title-after", title_ready)
+            game.wait_screen("title-after", fixtures.title_ready)
             game.click(*QUIT)
             self.assertEqual(game.wait_exit(), 0, game.output)
 

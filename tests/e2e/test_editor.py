@@ -12,6 +12,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import fixtures  # noqa: E402
 import harness  # noqa: E402
 
 CONFIG = None
@@ -56,10 +57,6 @@ def region(shot, box):
 def framed(shot, x, y, w, h):
     """A window of the GUI kit: its inner white frame on the given corners."""
     return shot.pixel(x, y) == WHITE and shot.pixel(x + w - 1, y + h - 1) == WHITE
-
-
-def title_ready(shot):
-    return shot.pixel(464, 449) == WHITE and shot.pixel(464, 447) == WHITE
 
 
 def editor_up(shot):
@@ -122,7 +119,7 @@ class EditorTest(unittest.TestCase):
     # -- steps
 
     def open_editor(self, game, name):
-        game.wait_screen("title-" + name, title_ready, timeout=10)
+        game.wait_screen("title-" + name, fixtures.title_ready, timeout=10)
         game.click(*EDITOR)
         # Over the top-left corner the status texts go right and the panel to
         # the bottom, where they stay while the pointer rests.
@@ -160,7 +157,7 @@ class EditorTest(unittest.TestCase):
         self.menu(game, name)
         game.click(*MENU["quit"])
         game.move(*REST)
-        return game.wait_screen("title-after-" + name, title_ready)
+        return game.wait_screen("title-after-" + name, fixtures.title_ready)
 
     def paint(self, game):
         # Road (over plains) in a stroke; hills with their third look; water.
@@ -264,7 +261,7 @@ class EditorTest(unittest.TestCase):
             game.move(*REST)
             game.wait_screen("battle", battle_shows_units, timeout=10)
             game.key("Escape")
-            game.wait_screen("title-after-battle", title_ready, timeout=10)
+            game.wait_screen("title-after-battle", fixtures.title_ready, timeout=10)
             game.key("Escape")
             self.assertEqual(game.wait_exit(), 0, game.output)
 

@@ -35,11 +35,6 @@ def region(shot, box):
     return tuple(c for _, _, c in shot.pixels(box))
 
 
-def title_ready(shot):
-    # The welcome panel's double frame ends at y 449, below the panel's edge at 448.
-    return shot.pixel(464, 449) == (255, 255, 255) and shot.pixel(464, 447) == (255, 255, 255)
-
-
 class FrontTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -47,7 +42,7 @@ class FrontTest(unittest.TestCase):
         cls.addClassCleanup(cls.display.close)
 
     def title_shot(self, game, name):
-        return game.wait_screen(name, title_ready)
+        return game.wait_screen(name, fixtures.title_ready)
 
     def test_each_language_button_sets_its_language(self):
         for code, centre in LANGUAGES:
@@ -116,7 +111,7 @@ class FrontTest(unittest.TestCase):
                 game.click(*PLAY)
                 game.wait_screen("load-dialog", lambda s: s.pixel(176, 128) == (255, 255, 255))
                 game.click(*ROW0)  # a.map comes first
-                shot = game.wait_screen("notice", lambda s: title_ready(s) and
+                shot = game.wait_screen("notice", lambda s: fixtures.title_ready(s) and
                                         region(s, NOTICE) != region(plain, NOTICE))
                 self.assertIn(handle, game.texts("title"))
                 # The notice is white text in a panel; the page works on.

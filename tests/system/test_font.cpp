@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/fixtures.h"
+#include "support/image_files.h"
 #include "system/globals.h"
 #include "system/sys_font.h"
 
@@ -124,6 +125,30 @@ TEST_F(FontTest, NumbersAsText) {
     EXPECT_EQ(txtInt(-5), "-5");
     EXPECT_EQ(txtInt(0), "0");
     EXPECT_EQ(txtInt(1234), "1234");
+}
+
+TEST_F(FontTest, ASheetThatCannotBeReadKeepsTheSlot) {
+    CTempFolder tmp;
+    tmp.Write("broken.bmp", "not an image");
+    tmp.Write("huge.bmp", testDeclaredSize(testImageBytes("bmp", 8, 8), "bmp", 60000, 60000));
+    tmp.Write("named.bmp", testImageBytes("png", 136, 153));  // a PNG file
+    const BITMAP* mBefore = sFont[iBlock].bSource;
+    for (const char* tFile : {"broken.bmp", "huge.bmp", "named.bmp", "nothere.bmp"}) {
+        EXPECT_EQ(txtLoadFont(iBlock, tFile, 8, 8), -1) << tFile;
+        EXPECT_EQ(sFont[iBlock].bSource, mBefore) << tFile;
+    }
+    EXPECT_EQ(txtLoadFont(iTotalFonts, "broken.bmp", 8, 8), -1);
+}
+
+TEST(FontDeathTest, ASheetThatCannotBeReadIsFatalAndSaysSo) {
+    CTempFolder tmp;
+    tmp.Write("system/images/fonts/broken.bmp", "not an image");
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);
+            txtSetFont(2, "system/images/fonts/broken.bmp", 16, 16);
+        },
+        ::testing::ExitedWithCode(255), "Cannot read the system/images/fonts/broken.bmp file.");
 }
 
 TEST(FontDeathTest, AMissingSheetIsFatalAndNamesTheFile) {

@@ -42,6 +42,14 @@ TEST_F(LangTest, RecordsCommentsAndLineBreaks) {
     EXPECT_EQ(tTable.Get("Save"), "");              // handles are case-sensitive
 }
 
+TEST_F(LangTest, ACommentEndsAtALoneCarriageReturn) {
+    tmp.Write("system/text/EN/cr.txt", "# saved with CR line ends\r[a] A^\r# [b] no^\r[c] C^\r");
+    parStrings(tTable, "cr");
+    EXPECT_EQ(tTable.Get("a"), "A");
+    EXPECT_EQ(tTable.Get("b"), "");
+    EXPECT_EQ(tTable.Get("c"), "C");
+}
+
 TEST_F(LangTest, MissingHandlesReadEmptyOrErrorInDebugMode) {
     tTable.Put("a", "text");
     EXPECT_EQ(tTable.Get("b"), "");

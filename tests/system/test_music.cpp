@@ -1,5 +1,6 @@
 // The music list file and the selection and playback of its pieces.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "support/fixtures.h"
@@ -79,14 +80,51 @@ TEST_F(MusicTest, WithMusicOffAPieceWaitsForReplay) {
     EXPECT_EQ(gSeamCalls.iMidiPlay, 1);
 }
 
-TEST_F(MusicTest, AMissingMusicFileIsFatal) {
+TEST_F(MusicTest, AMissingMusicFileIsFatalAndNamed) {
     Load("BGM 3 A { file = gone }");
     EXPECT_EXIT(
         {
             dup2(2, 1);
             music.Play(3);
         },
-        ::testing::ExitedWithCode(255), "Music Error");
+        ::testing::ExitedWithCode(255),
+        "Music Error\n\nCannot find the shared/rulesets/r/sound/bgm/gone\\.mid file\\.");
+    // The same on standard error, where the message box does not write.
+    EXPECT_EXIT(music.Play(3), ::testing::ExitedWithCode(255),
+                "Music Error: Cannot find the shared/rulesets/r/sound/bgm/gone\\.mid file\\.");
+}
+
+TEST_F(MusicTest, AFileThatCannotBeReadPlaysNothingAndIsNamed) {
+    std::string tLongTrack = gTinyMidi;
+    tLongTrack.replace(18, 4, "\x7f\xff\xff\xf0");  // a track of 2 GB in a file of 34 bytes
+    // A MIDI file inside a RIFF file: "RMID", then a "data" chunk holding it.
+    const std::string tRiff = "RIFF" + std::string("\0\0\0\x32RMIDdata\0\0\0\x22", 16) + gTinyMidi;
+    struct stCase {
+        const char* tName;
+        std::string tContent;
+        bool bPlays;
+    };
+    const stCase sCases[] = {
+        {"plain", gTinyMidi, true},
+        {"wrapped", tRiff, true},
+        {"longtrack", tLongTrack, false},
+        {"cut", gTinyMidi.substr(0, 30), false},
+        {"text", "not a MIDI file", false},
+        {"fifo", "", false},  // would block the reader
+    };
+    for (const stCase& c : sCases) {
+        const std::string tFile = std::string("shared/rulesets/r/sound/bgm/") + c.tName + ".mid";
+        if (std::string(c.tName) == "fifo") ASSERT_EQ(mkfifo(tFile.c_str(), 0600), 0);
+        else tmp.Write(tFile, c.tContent);
+        Load(std::string("BGM 3 A { file = ") + c.tName + " }");
+        gSeamCalls.iMidiPlay = 0;
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(music.Play(3), 0) << c.tName;
+        const std::string tReport = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(gSeamCalls.iMidiPlay, c.bPlays ? 1 : 0) << c.tName;
+        EXPECT_EQ(tReport.find(tFile + " cannot be read as a MIDI file") != std::string::npos, !c.bPlays)
+            << c.tName << ": " << tReport;
+    }
 }
 
 }  // namespace

@@ -52,6 +52,9 @@ TEST(Settings, KeysAndValues) {
         {"Language #\nMusic OFF\n", {false, false, true, false, false, "#"}},
         {"Music OFF\n# a last comment without a line end", {false, false, true, false, false, "XX"}},
         {"Language\n", {false, true, true, false, false, "Language"}},
+        {"FrameSkip Language", sDefaults},  // a value at the very end is read once
+        {"FrameSkip ON Language", {false, true, true, false, true, "Language"}},
+        {"# CR line ends\rMusic OFF\r# more\rSound OFF\r", {false, false, false, false, false, "XX"}},
         {"Music\n", sDefaults},
         {"Music OFF Music ON\n", sDefaults},                             // the last value wins
         {"Language " + std::string(5000, 'x') + "\n",

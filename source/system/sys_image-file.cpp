@@ -1,0 +1,179 @@
+#include "system/sys_image-file.h"
+
+#include <allegro.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "system/sys_jpeg-check.h"
+#include "system/sys_textfile.h"
+
+namespace {
+
+// A file closed when it goes out of scope.
+struct stFile {
+    std::FILE* p;
+    ~stFile() {
+        if (p) std::fclose(p);
+    }
+    bool Read(unsigned char* pTo, std::size_t n) { return std::fread(pTo, 1, n, p) == n; }
+};
+
+std::uint32_t Big_(const unsigned char* b, int n) {
+    std::uint32_t v = 0;
+    for (int i = 0; i < n; i++) v = (v << 8) | b[i];
+    return v;
+}
+
+std::uint32_t Little_(const unsigned char* b, int n) {
+    std::uint32_t v = 0;
+    for (int i = n - 1; i >= 0; i--) v = (v << 8) | b[i];
+    return v;
+}
+
+// Header values wider than an int are far beyond any size that is accepted.
+int Side_(std::uint32_t v) { return v > 0x7fffffffu ? 0x7fffffff : static_cast<int>(v); }
+
+// The signature, then the first chunk, which must be IHDR: width and height.
+bool PngSize_(stFile& f, int& iWidth, int& iHeight) {
+    static const unsigned char cSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    unsigned char b[24];
+    if (!f.Read(b, sizeof b) || std::memcmp(b, cSignature, 8) != 0 ||
+        Big_(b + 8, 4) != 13 || std::memcmp(b + 12, "IHDR", 4) != 0)
+        return false;
+    iWidth = Side_(Big_(b + 16, 4));
+    iHeight = Side_(Big_(b + 20, 4));
+    return true;
+}
+
+// The file header, then the information header: the old 12-byte form holds
+// 16-bit sizes, every later form 32-bit ones. A negative height (a picture
+// stored top row first) is refused: the library's reader makes a bitmap of
+// that negative height, asking for an allocation of the whole address space.
+// The library's reader takes the number of palette
+// entries from the offset of the pixel data and reads them all into a palette
+// of 256: an offset that makes more is refused (4-byte entries after the
+// 40-byte header, 3-byte ones after the 12-byte one; bit-field images have none).
+// Run-length encoded images are refused too: the library's decoders write where
+// the data says, past the end of the bitmap when the data is damaged.
+bool BmpSize_(stFile& f, int& iWidth, int& iHeight) {
+    constexpr std::uint32_t iPaletteSize = 256;
+    constexpr std::uint32_t iRunLength8 = 1, iRunLength4 = 2, iBitFields = 3;
+    unsigned char b[34];
+    if (!f.Read(b, 26) || b[0] != 'B' || b[1] != 'M') return false;
+    const std::uint32_t iDataOffset = Little_(b + 10, 4);
+    const std::uint32_t iInfoSize = Little_(b + 14, 4);
+    if (iInfoSize == 12) {
+        iWidth = static_cast<int>(Little_(b + 18, 2));
+        iHeight = static_cast<int>(Little_(b + 20, 2));
+        return iDataOffset <= 14 + 12 + 3 * iPaletteSize;
+    }
+    if (iInfoSize < 40 || !f.Read(b + 26, 8)) return false;
+    const auto iW = static_cast<std::int32_t>(Little_(b + 18, 4));
+    const auto iH = static_cast<std::int32_t>(Little_(b + 22, 4));
+    const std::uint32_t iCompression = Little_(b + 30, 4);
+    if (iW < 0 || iH < 0 || iCompression == iRunLength8 || iCompression == iRunLength4) return false;
+    iWidth = iW;
+    iHeight = iH;
+    return iCompression == iBitFields || iDataOffset <= 14 + 40 + 4 * iPaletteSize;
+}
+
+bool JpegSize_(stFile& f, int& iWidth, int& iHeight) {
+    return gfxJpegCheck(f.p, giMaxImageSide, iWidth, iHeight);
+}
+
+// Records every bitmap the library makes or frees while a decoder runs, through
+// the system driver's bitmap hooks (which the library calls for every memory
+// bitmap), so that what a failed decode leaves behind can be freed. The PNG
+// reader drops its half-filled bitmap when the data stops part-way.
+class CDecodeWatch {
+public:
+    CDecodeWatch() {
+        pWatch = this;
+        fnCreate = system_driver->create_bitmap;
+        fnDestroy = system_driver->destroy_bitmap;
+        system_driver->create_bitmap = Create_;
+        system_driver->destroy_bitmap = Destroy_;
+    }
+    ~CDecodeWatch() {
+        system_driver->create_bitmap = fnCreate;
+        system_driver->destroy_bitmap = fnDestroy;
+        pWatch = nullptr;
+    }
+    CDecodeWatch(const CDecodeWatch&) = delete;
+    CDecodeWatch& operator=(const CDecodeWatch&) = delete;
+
+    // The bitmaps made and not yet freed; the watch no longer sees them.
+    std::vector<BITMAP*> TakeLeft() { return std::move(mMade); }
+
+private:
+    static CDecodeWatch* pWatch;
+    std::vector<BITMAP*> mMade;
+    BITMAP* (*fnCreate)(int, int, int) = nullptr;
+    int (*fnDestroy)(BITMAP*) = nullptr;
+
+    static BITMAP* Create_(int iDepth, int iWidth, int iHeight) {
+        // The library's own way of making it, with this hook out of the way.
+        system_driver->create_bitmap = pWatch->fnCreate;
+        BITMAP* m = create_bitmap_ex(iDepth, iWidth, iHeight);
+        system_driver->create_bitmap = Create_;
+        if (m) pWatch->mMade.push_back(m);
+        return m;
+    }
+    static int Destroy_(BITMAP* m) {
+        std::vector<BITMAP*>& v = pWatch->mMade;
+        v.erase(std::remove(v.begin(), v.end(), m), v.end());
+        return pWatch->fnDestroy ? pWatch->fnDestroy(m) : 0;
+    }
+};
+
+CDecodeWatch* CDecodeWatch::pWatch = nullptr;
+
+}  // namespace
+
+bool gfxFormatOf(const std::string& tPath, EImageFormat& eFormat) {
+    const std::size_t iDot = tPath.find_last_of("./");
+    if (iDot == std::string::npos || tPath[iDot] != '.') return false;
+    std::string tExtension = tPath.substr(iDot + 1);
+    for (char& c : tExtension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (tExtension == "png") eFormat = EImageFormat::Png;
+    else if (tExtension == "jpg" || tExtension == "jpeg") eFormat = EImageFormat::Jpeg;
+    else if (tExtension == "bmp") eFormat = EImageFormat::Bmp;
+    else return false;
+    return true;
+}
+
+bool gfxImageSize(const std::string& tPath, EImageFormat eFormat, int& iWidth, int& iHeight) {
+    stFile f{sysOpenRegular(tPath)};
+    if (!f.p) return false;
+    switch (eFormat) {
+        case EImageFormat::Png: return PngSize_(f, iWidth, iHeight);
+        case EImageFormat::Jpeg: return JpegSize_(f, iWidth, iHeight);
+        case EImageFormat::Bmp: return BmpSize_(f, iWidth, iHeight);
+    }
+    return false;
+}
+
+BITMAP* gfxDecode(const std::string& tPath, EImageFormat eFormat,
+                  BITMAP* (*fnDecode)(const char*, RGB*)) {
+    int iWidth = 0;
+    int iHeight = 0;
+    if (!gfxImageSize(tPath, eFormat, iWidth, iHeight) || iWidth < 1 || iHeight < 1 ||
+        iWidth > giMaxImageSide || iHeight > giMaxImageSide)
+        return nullptr;
+    std::vector<BITMAP*> mLeft;
+    BITMAP* mImage;
+    {
+        CDecodeWatch watch;
+        mImage = fnDecode(tPath.c_str(), nullptr);
+        mLeft = watch.TakeLeft();
+    }
+    if (!mImage)
+        for (BITMAP* m : mLeft) destroy_bitmap(m);
+    return mImage;
+}

@@ -1,0 +1,178 @@
+// Image headers read before decoding: the size each format declares, the limit
+// on what is decoded, and decodes that fail part-way.
+#include <allegro.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+
+#include "support/fixtures.h"
+#include "support/image_files.h"
+#include "system/globals.h"
+#include "system/sys_gfx.h"
+#include "system/sys_image-file.h"
+
+namespace {
+
+class ImageFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { testResetGlobals(); }
+    CTempFolder tmp;
+};
+
+TEST_F(ImageFileTest, TheHeaderGivesTheSize) {
+    struct stCase {
+        const char* tName;
+        std::string tBytes;
+        int iWidth, iHeight;
+    };
+    // The old 12-byte information header with 16-bit sizes.
+    const std::string tCore = std::string("BM\x1a\0\0\0\0\0\0\0\x1a\0\0\0\x0c\0\0\0", 18) +
+                              std::string("\x03\x01\x02\0\x01\0\x18\0", 8);
+    const stCase sCases[] = {
+        {"a.png", testImageBytes("png", 40, 30), 40, 30},
+        {"a.jpg", testImageBytes("jpg", 40, 30), 40, 30},
+        {"a.JPEG", testImageBytes("jpg", 41, 31), 41, 31},
+        {"a.bmp", testImageBytes("bmp", 40, 30), 40, 30},
+        {"c.bmp", tCore, 259, 2},
+    };
+    for (const stCase& c : sCases) {
+        tmp.Write(c.tName, c.tBytes);
+        EImageFormat eFormat;
+        ASSERT_TRUE(gfxFormatOf(c.tName, eFormat)) << c.tName;
+        int w = 0, h = 0;
+        EXPECT_TRUE(gfxImageSize(c.tName, eFormat, w, h)) << c.tName;
+        EXPECT_EQ(w, c.iWidth) << c.tName;
+        EXPECT_EQ(h, c.iHeight) << c.tName;
+    }
+    EImageFormat eFormat;
+    for (const char* tName : {"a.gif", "png", "a.png/b", "a.", ""})
+        EXPECT_FALSE(gfxFormatOf(tName, eFormat)) << tName;
+    // A negative height, a picture stored top row first, is beyond the library's reader.
+    tmp.Write("d.bmp", testDeclaredSize(testImageBytes("bmp", 40, 30), "bmp", 40, -30));
+    int w = 0, h = 0;
+    EXPECT_FALSE(gfxImageSize("d.bmp", EImageFormat::Bmp, w, h));
+}
+
+// The width of what gfxLoad gives for a file; 16 is the placeholder's.
+int LoadedWidth(const CTempFolder& tmp, const std::string& tExtension, const std::string& tBytes) {
+    tmp.Write("system/images/bg/x." + tExtension, tBytes);
+    BITMAP* m = gfxLoad("x", "bg");
+    const int w = m->w;
+    destroy_bitmap(m);
+    std::remove(("system/images/bg/x." + tExtension).c_str());
+    return w;
+}
+
+// The JPEG file with the first Huffman table iFrom (class << 4 | number) that
+// it defines defined as table iTo instead, or, with iMore, claiming iMore more
+// codes of length 16 than its segment holds.
+std::string HuffmanEdited(std::string tJpeg, int iFrom, int iTo, int iMore = 0) {
+    const auto at = [&](std::size_t i) { return static_cast<unsigned char>(tJpeg[i]); };
+    for (std::size_t iSegment = tJpeg.find("\xff\xc4"); iSegment != std::string::npos;
+         iSegment = tJpeg.find("\xff\xc4", iSegment + 2)) {
+        const std::size_t iEnd = iSegment + 2 + (at(iSegment + 2) << 8 | at(iSegment + 3));
+        for (std::size_t i = iSegment + 4; i < iEnd;) {
+            std::size_t iValues = 0;
+            for (int k = 1; k <= 16; k++) iValues += at(i + k);
+            if (at(i) == iFrom) {
+                tJpeg[i] = static_cast<char>(iTo);
+                tJpeg[i + 16] = static_cast<char>(at(i + 16) + iMore);
+                return tJpeg;
+            }
+            i += 17 + iValues;
+        }
+    }
+    return tJpeg;
+}
+
+// The JPEG file with a second frame header after its own, declaring w by h.
+std::string SecondFrame(const std::string& tJpeg, int w, int h) {
+    const std::size_t iFrame = tJpeg.find("\xff\xc0");
+    const std::size_t iLength = static_cast<unsigned char>(tJpeg[iFrame + 3]) + 2;
+    std::string tCopy = testDeclaredSize(tJpeg.substr(iFrame, iLength), "jpg", w, h);
+    return tJpeg.substr(0, iFrame + iLength) + tCopy + tJpeg.substr(iFrame + iLength);
+}
+
+// The BMP file as 8-bit run-length encoded data.
+std::string RunLength(std::string tBmp) {
+    tBmp[28] = 8;
+    tBmp[30] = 1;
+    return tBmp;
+}
+
+// A BMP file with another offset of its pixel data.
+std::string DataOffset(std::string tBmp, std::uint32_t iOffset) {
+    for (int i = 0; i < 4; i++) tBmp[10 + i] = static_cast<char>(iOffset >> (8 * i));
+    return tBmp;
+}
+
+TEST_F(ImageFileTest, OnlyHeadersWithinTheLimitAreDecoded) {
+    const std::string tPng = testImageBytes("png", 8, 8);
+    const std::string tBmp = testImageBytes("bmp", 8, 8);
+    const std::string tJpg = testImageBytes("jpg", 8, 8);
+    std::ifstream f(std::string(TESTS_FIXTURES) + "/images/progressive.jpg", std::ios::binary);
+    const std::string tProgressive((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    struct stCase {
+        const char* tName;
+        const char* tExtension;
+        std::string tBytes;
+        int iWidth;
+    };
+    const stCase sCases[] = {
+        // Width x height x 4 wraps to 0 in the library, and the first row, whole
+        // in the file, overflowed the heap.
+        {"PNG of 65536 by 16384", "png",
+         testDeclaredSize(testImageBytes("png", 65536, 1), "png", 65536, 16384), 16},
+        {"PNG of 60000 by 60000", "png",
+         testDeclaredSize(testImageBytes("png", 60000, 1), "png", 60000, 60000), 16},
+        {"BMP of 60000 by 60000", "bmp", testDeclaredSize(tBmp, "bmp", 60000, 60000), 16},
+        {"JPEG of 60000 by 60000", "jpg", testDeclaredSize(tJpg, "jpg", 60000, 60000), 16},
+        {"PNG of 4097 by 1", "png", testDeclaredSize(tPng, "png", 4097, 1), 16},
+        {"BMP of 1 by 4097", "bmp", testDeclaredSize(tBmp, "bmp", 1, 4097), 16},
+        {"PNG of 4096 by 1", "png", testImageBytes("png", 4096, 1), 4096},
+        {"BMP of 1 by 4096", "bmp", testImageBytes("bmp", 1, 4096), 1},
+        // The reader reads (offset - 54) / 4 palette entries into 256 places.
+        {"BMP with 256 palette entries", "bmp", DataOffset(tBmp, 54 + 4 * 256), 8},
+        {"BMP with 257 palette entries", "bmp", DataOffset(tBmp, 54 + 4 * 257), 16},
+        {"BMP with 171 million palette entries", "bmp", DataOffset(tBmp, 0x2900003e), 16},
+        {"run-length encoded BMP", "bmp", RunLength(tBmp), 16},  // decoded past its bitmap
+        // The library follows a null pointer to a Huffman table the file lacks.
+        {"JPEG without the DC table its first component uses", "jpg", HuffmanEdited(tJpg, 0x00, 0x03), 16},
+        {"JPEG without the DC table its colours use", "jpg", HuffmanEdited(tJpg, 0x01, 0x02), 16},
+        {"JPEG without the AC table its colours use", "jpg", HuffmanEdited(tJpg, 0x11, 0x12), 16},
+        {"JPEG with a table longer than its segment", "jpg", HuffmanEdited(tJpg, 0x11, 0x11, 100), 16},
+        // The library decodes by the last frame header, the size check reads one.
+        {"JPEG with a second frame header", "jpg",
+         SecondFrame(testDeclaredSize(tJpg, "jpg", 60000, 60000), 8, 8), 16},
+        {"JPEG", "jpg", tJpg, 8},
+        {"JPEG without its end marker", "jpg", tJpg.substr(0, tJpg.size() - 2), 8},
+        // The library reads on past the end of the file (up to a crash).
+        {"JPEG cut short in its data", "jpg", tJpg.substr(0, tJpg.size() - 5), 16},
+        {"JPEG with its data gone", "jpg", tJpg.substr(0, tJpg.find("\xff\xda") + 14) + "\xff\xd9", 16},
+        // Tables defined just before the scans that use them; a DC scan needs no AC table.
+        {"progressive JPEG", "jpg", tProgressive, 20},
+        {"progressive JPEG without its first AC table", "jpg", HuffmanEdited(tProgressive, 0x10, 0x13), 16},
+        {"progressive JPEG cut short in its last scan", "jpg", tProgressive.substr(0, tProgressive.size() - 4), 16},
+        {"a PNG signature alone", "png", tPng.substr(0, 8), 16},
+        {"shorter than a signature", "png", tPng.substr(0, 3), 16},
+        {"an empty file", "bmp", "", 16},
+        // The decoder drops the bitmap it was filling; the loader frees it (the
+        // sanitizer run finds a leak otherwise).
+        {"half a PNG", "png", testImageBytes("png", 64, 64).substr(0, 200), 16},
+    };
+    for (const stCase& c : sCases)
+        EXPECT_EQ(LoadedWidth(tmp, c.tExtension, c.tBytes), c.iWidth) << c.tName;
+}
+
+TEST_F(ImageFileTest, AFifoIsNeverOpened) {
+    tmp.Write("system/images/bg/keep", "");
+    ASSERT_EQ(mkfifo("system/images/bg/x.png", 0600), 0);
+    BITMAP* m = gfxLoad("x", "bg");  // would wait for a writer
+    EXPECT_EQ(m->w, 16);
+    destroy_bitmap(m);
+}
+
+}  // namespace
