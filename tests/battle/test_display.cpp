@@ -134,12 +134,13 @@ protected:
         // The sheet: the cell's corner of frame f of row 0 at (32 + 96 f + 32, 32 + 48).
         mSheet = Picture(416, 128);
         for (int f = 0; f < 4; f++) putpixel(mSheet, 96 * f + 64, 80, iFrames[f]);
-        faction[1].mIcon = Picture(4, 4, iMarker);
-        faction[2].mBanner = Picture(96, 96);
+        // In place of the placeholders the factions start with.
+        Replace(faction[1].mIcon, Picture(4, 4, iMarker));
+        Replace(faction[2].mBanner, Picture(96, 96));
         putpixel(faction[2].mBanner, 32, 48, iFlag);
-        faction[1].mHeader = Picture(176, 184, iHeaderColor);
-        faction[1].mLeaderFull = Picture(8, 8, iLeader);
-        loop.mArrows = Picture(480, 32);
+        Replace(faction[1].mHeader, Picture(176, 184, iHeaderColor));
+        Replace(faction[1].mLeaderFull, Picture(8, 8, iLeader));
+        Replace(loop.mArrows, Picture(480, 32));
         for (int j = 0; j < 15; j++) rectfill(loop.mArrows, 32 * j, 0, 32 * j + 31, 31, makecol(100, 3 * j, 7));
         for (int p = 0; p < 10; p++)
             for (int k = 0; k < 7; k++) giColorChart[p][k] = makecol(10 + 20 * p, 5 + 30 * k, 200);
@@ -154,6 +155,10 @@ protected:
         }
         unit[0].mImage = nullptr;  // the sheet is freed above
         BattleScreenTest::TearDown();
+    }
+    static void Replace(BITMAP*& m, BITMAP* mNew) {
+        if (m) destroy_bitmap(m);
+        m = mNew;
     }
     static BITMAP* Picture(int w, int h, int iFill = -1) {
         BITMAP* m = create_bitmap(w, h);
