@@ -60,8 +60,13 @@ def framed(shot, x, y, w, h):
 
 
 def editor_up(shot):
-    # The status panel in its place at the bottom left, while the pointer rests.
-    return framed(shot, 16, 400, 128, 64) and not framed(shot, 164, 48, 311, 384)
+    """The status panel in its place at the bottom left, no menu, and the pointer
+    seen at REST: its cell lit by the translucent white square (a strip of it
+    clear of the cursor, against the same strip two cells lower)."""
+    def light(top):
+        return sum(sum(c) for _, _, c in shot.pixels((569, top, 576, top + 7))) / 49
+    return (framed(shot, 16, 400, 128, 64) and not framed(shot, 164, 48, 311, 384)
+            and light(352) > light(416) + 100)
 
 
 def menu_up(shot):

@@ -12,6 +12,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import fixtures  # noqa: E402
 import harness  # noqa: E402
 import test_editor  # noqa: E402
 import test_front  # noqa: E402
@@ -38,7 +39,7 @@ class HelpInTheGameTest(unittest.TestCase):
     def test_help_from_the_title_page_and_back(self):
         with harness.Game(CONFIG, self.display, "from-title") as game:
             game.start()
-            title = game.wait_screen("title", test_front.title_ready)
+            title = game.wait_screen("title", fixtures.title_ready)
             game.click(*test_front.HELP)
             game.move(*test_help.AWAY)
             shot = game.wait_screen("index", test_help.viewer_up)
@@ -49,7 +50,7 @@ class HelpInTheGameTest(unittest.TestCase):
             # (the pointer is moved off the buttons first: one would be hovered).
             game.move(*test_help.AWAY)
             labels = test_help.digest(title, test_front.LABELS)
-            game.wait_screen("title-again", lambda s: test_front.title_ready(s) and
+            game.wait_screen("title-again", lambda s: fixtures.title_ready(s) and
                              test_help.digest(s, test_front.LABELS) == labels)
             self.assertTrue(game.running, "the Esc that closed the help also ended the game")
             game.key("Escape")
@@ -59,7 +60,7 @@ class HelpInTheGameTest(unittest.TestCase):
 
     def open_editor_and_paint(self, game):
         game.start()
-        game.wait_screen("title", test_front.title_ready, timeout=10)
+        game.wait_screen("title", fixtures.title_ready, timeout=10)
         game.click(*test_editor.EDITOR)
         game.move(*test_editor.TOP_LEFT)
         time.sleep(0.2)
@@ -69,11 +70,13 @@ class HelpInTheGameTest(unittest.TestCase):
         for c in PAINTED:
             game.click(*test_editor.cell(*c))
         game.move(*test_editor.REST)
-        painted = game.wait_screen("painted", lambda s: test_editor.editor_up(s) and
-                                   map_cells(s)[0] != map_cells(plain)[0])
-        cells = map_cells(painted)
-        self.assertEqual(len(set(cells[:len(PAINTED)])), 1, "the road is not painted alike")
-        return cells
+
+        def painted(shot):
+            # Every painted cell alike (the pointer has left the last one) and road.
+            cells = map_cells(shot)
+            return (test_editor.editor_up(shot) and len(set(cells[:len(PAINTED)])) == 1
+                    and cells[0] != map_cells(plain)[0])
+        return map_cells(game.wait_screen("painted", painted))
 
     def back_in_editor(self, game, name, cells):
         # The status panel dodges the pointer: over the top left it goes back down.
