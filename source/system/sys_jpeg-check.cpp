@@ -129,7 +129,7 @@ public:
             if (c == iEndOfImage) {
                 iWidth = iX;
                 iHeight = iY;
-                return bFrame;
+                return bScanned;  // a frame without a scan upsets the library's clean-up
             }
             if (c == EOF || c == 0x01 || IsRestart_(c)) return false;
             std::vector<unsigned char> s;
@@ -142,6 +142,7 @@ public:
             if (c == iStartOfScan) {
                 CBits bits(p);
                 if (!Scan_(s, bits)) return false;
+                bScanned = true;
                 c = bits.Next();
                 // A file that ends after whole scans shows what they hold.
                 if (c == EOF) c = iEndOfImage;
@@ -156,6 +157,7 @@ private:
     std::FILE* p;
     int iMaxSide;
     bool bFrame = false;
+    bool bScanned = false;  // at least one whole scan read
     bool bProgressive = false;
     int iX = 0;
     int iY = 0;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "support/fixtures.h"
 #include "support/image_files.h"
@@ -165,6 +166,59 @@ TEST_F(ImageFileTest, OnlyHeadersWithinTheLimitAreDecoded) {
     };
     for (const stCase& c : sCases)
         EXPECT_EQ(LoadedWidth(tmp, c.tExtension, c.tBytes), c.iWidth) << c.tName;
+}
+
+std::string FixtureBytes(const std::string& tName) {
+    std::ifstream f(std::string(TESTS_FIXTURES) + "/images/" + tName, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+// Where each scan's coded data begins and ends: it runs to the next
+// marker (0xff followed by neither 0x00 nor a restart marker).
+struct stScan {
+    std::size_t iData, iEnd;
+};
+std::vector<stScan> Scans(const std::string& tJpeg) {
+    const auto at = [&](std::size_t i) { return static_cast<unsigned char>(tJpeg[i]); };
+    std::vector<stScan> sScans;
+    for (std::size_t i = tJpeg.find("\xff\xda"); i != std::string::npos; i = tJpeg.find("\xff\xda", i + 2)) {
+        stScan s{i + 2 + (at(i + 2) << 8 | at(i + 3)), 0};
+        s.iEnd = s.iData;
+        while (s.iEnd + 1 < tJpeg.size() &&
+               !(at(s.iEnd) == 0xff && at(s.iEnd + 1) != 0 && (at(s.iEnd + 1) < 0xd0 || at(s.iEnd + 1) > 0xd7)))
+            s.iEnd++;
+        sScans.push_back(s);
+        i = s.iEnd - 2;
+    }
+    return sScans;
+}
+
+TEST_F(ImageFileTest, EncodedJpegsAreReadWholeAndRefusedCutInsideAScan) {
+    // 37 by 29 pixels (no whole blocks), as a common encoder writes them: one
+    // scan or ten, colours sampled alike or halved, and grey.
+    const auto checked = [&](const std::string& tBytes) {
+        tmp.Write("x.jpg", tBytes);
+        int w = 0, h = 0;
+        return gfxImageSize("x.jpg", EImageFormat::Jpeg, w, h) && w == 37 && h == 29;
+    };
+    for (const char* tName : {"baseline-444", "baseline-422", "baseline-420", "progressive-444",
+                              "progressive-420", "progressive-grey"}) {
+        SCOPED_TRACE(tName);
+        const std::string tJpeg = FixtureBytes(std::string("jpeg/") + tName + ".jpg");
+        const std::vector<stScan> sScans = Scans(tJpeg);
+        ASSERT_FALSE(sScans.empty());
+        EXPECT_EQ(LoadedWidth(tmp, "jpg", tJpeg), 37);
+        // Its tables and frame, then the end: the library frees a pointer it never allocated.
+        EXPECT_FALSE(checked(tJpeg.substr(0, tJpeg.find("\xff\xda")) + "\xff\xd9"));
+        for (std::size_t k = 0; k < sScans.size(); k++) {
+            const stScan& s = sScans[k];
+            // The library would read on past the end of the file.
+            EXPECT_FALSE(checked(tJpeg.substr(0, (s.iData + s.iEnd) / 2))) << "scan " << k;
+            EXPECT_FALSE(checked(tJpeg.substr(0, s.iEnd - 1))) << "scan " << k;
+            // A file may end after any whole scan.
+            EXPECT_TRUE(checked(tJpeg.substr(0, s.iEnd))) << "scan " << k;
+        }
+    }
 }
 
 TEST_F(ImageFileTest, AFifoIsNeverOpened) {
