@@ -193,14 +193,17 @@ std::vector<stScan> Scans(const std::string& tJpeg) {
     return sScans;
 }
 
+// True when the JPEG check passes the file with the fixtures' size, 37 by 29.
+bool Checked(const CTempFolder& tmp, const std::string& tBytes) {
+    tmp.Write("x.jpg", tBytes);
+    int w = 0, h = 0;
+    return gfxImageSize("x.jpg", EImageFormat::Jpeg, w, h) && w == 37 && h == 29;
+}
+
 TEST_F(ImageFileTest, EncodedJpegsAreReadWholeAndRefusedCutInsideAScan) {
     // 37 by 29 pixels (no whole blocks), as a common encoder writes them: one
     // scan or ten, colours sampled alike or halved, and grey.
-    const auto checked = [&](const std::string& tBytes) {
-        tmp.Write("x.jpg", tBytes);
-        int w = 0, h = 0;
-        return gfxImageSize("x.jpg", EImageFormat::Jpeg, w, h) && w == 37 && h == 29;
-    };
+    const auto checked = [&](const std::string& tBytes) { return Checked(tmp, tBytes); };
     for (const char* tName : {"baseline-444", "baseline-422", "baseline-420", "progressive-444",
                               "progressive-420", "progressive-grey"}) {
         SCOPED_TRACE(tName);
@@ -215,10 +218,38 @@ TEST_F(ImageFileTest, EncodedJpegsAreReadWholeAndRefusedCutInsideAScan) {
             // The library would read on past the end of the file.
             EXPECT_FALSE(checked(tJpeg.substr(0, (s.iData + s.iEnd) / 2))) << "scan " << k;
             EXPECT_FALSE(checked(tJpeg.substr(0, s.iEnd - 1))) << "scan " << k;
+            EXPECT_FALSE(checked(tJpeg.substr(0, (s.iData + s.iEnd) / 2) + "\xff\xd9")) << "scan " << k;
             // A file may end after any whole scan.
             EXPECT_TRUE(checked(tJpeg.substr(0, s.iEnd))) << "scan " << k;
         }
     }
+}
+
+TEST_F(ImageFileTest, JpegMarkersOutOfPlaceAndImpossibleTablesAreRefused) {
+    const std::string tJpeg = FixtureBytes("jpeg/baseline-444.jpg");
+    const std::size_t iSecond = 4 + static_cast<unsigned char>(tJpeg[5]);  // after the first segment
+    const auto inserted = [&](std::size_t i, const std::string& tBytes) {
+        return tJpeg.substr(0, i) + tBytes + tJpeg.substr(i);
+    };
+    const std::string tNoCounts(15, '\0');
+    struct stCase {
+        const char* tName;
+        std::string tBytes;
+        bool bPasses;
+    };
+    const stCase sCases[] = {
+        {"as written", tJpeg, true},
+        {"fill bytes before a segment and before the end", inserted(tJpeg.size() - 2, "\xff").insert(2, "\xff"), true},
+        {"no restart interval", inserted(2, std::string("\xff\xdd\0\x04\0\0", 6)), true},
+        {"no start marker", std::string("\xff\xd9") + tJpeg.substr(2), false},
+        {"a restart marker between segments", inserted(2, "\xff\xd0"), false},
+        {"a marker of arithmetic coding", inserted(2, "\xff\x01"), false},
+        {"a stray byte after a segment", inserted(iSecond, std::string("\0", 1)), false},
+        {"a restart interval segment of three bytes", inserted(2, std::string("\xff\xdd\0\x05\0\0\0", 7)), false},
+        {"a Huffman table of class 2", inserted(2, std::string("\xff\xc4\0\x13\x20\0", 6) + tNoCounts), false},
+        {"three codes of one bit", inserted(2, std::string("\xff\xc4\0\x16\0\x03", 6) + tNoCounts + std::string("\0\x01\x02", 3)), false},
+    };
+    for (const stCase& c : sCases) EXPECT_EQ(Checked(tmp, c.tBytes), c.bPasses) << c.tName;
 }
 
 TEST_F(ImageFileTest, AFifoIsNeverOpened) {
