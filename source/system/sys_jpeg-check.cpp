@@ -1,6 +1,8 @@
 #include "system/sys_jpeg-check.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -30,7 +32,26 @@ struct stComponent {
     int iBlocksWide = 0;  // its blocks when it is scanned alone
     int iBlocksHigh = 0;
     std::vector<std::uint64_t> iNonZero;  // per block: AC coefficients already nonzero (progressive)
+    // Per coefficient, the lowest bit its progressive scans have sent so far, -1
+    // before its first scan.
+    int iSentTo[64];
+    stComponent() { std::fill(std::begin(iSentTo), std::end(iSentTo), -1); }
 };
+
+// A progressive scan sends coefficients iStart to iEnd of component k from bit
+// iHigh - 1 (iHigh 0: the first scan, from the top) down to bit iLow. The
+// standard's order: a first scan of a coefficient before any refinement of it,
+// each refinement one bit below the last, the DC coefficient before the AC
+// ones. The library trusts it (it reads through a null pointer otherwise).
+bool ProgressionOk_(stComponent& k, int iStart, int iEnd, int iHigh, int iLow) {
+    if (iLow > 13 || (iHigh > 0 && iLow != iHigh - 1)) return false;
+    if (iStart > 0 && k.iSentTo[0] < 0) return false;
+    for (int i = iStart; i <= iEnd; i++) {
+        if (iHigh == 0 ? k.iSentTo[i] >= 0 : k.iSentTo[i] != iHigh) return false;
+        k.iSentTo[i] = iLow;
+    }
+    return true;
+}
 
 // The bits of a scan's coded data: a 0xff byte is followed by 0x00, anything
 // else after 0xff is a marker and ends the data.
@@ -243,7 +264,8 @@ private:
         if (n < 1 || s.size() != 4 + 2 * n) return false;
         std::vector<stComponent*> sIn;
         std::vector<const stHuffman*> sDc, sAc;
-        const int iStart = s[1 + 2 * n], iEnd = s[2 + 2 * n], iHigh = s[3 + 2 * n] >> 4;
+        const int iStart = s[1 + 2 * n], iEnd = s[2 + 2 * n], iHigh = s[3 + 2 * n] >> 4,
+                  iLow = s[3 + 2 * n] & 15;
         const bool bDcScan = !bProgressive || iStart == 0;
         const bool bAcScan = !bProgressive || iStart > 0;
         if (bProgressive && (iEnd > 63 || iStart > iEnd || (iStart == 0 && iEnd != 0) || (iStart > 0 && n != 1)))
@@ -255,6 +277,7 @@ private:
             const int iDc = s[2 + 2 * i] >> 4, iAc = s[2 + 2 * i] & 15;
             if (!k || iDc > 3 || iAc > 3) return false;
             if ((bDcScan && !sTables[0][iDc].bDefined) || (bAcScan && !sTables[1][iAc].bDefined)) return false;
+            if (bProgressive && !ProgressionOk_(*k, iStart, iEnd, iHigh, iLow)) return false;
             sIn.push_back(k);
             sDc.push_back(&sTables[0][iDc]);
             sAc.push_back(&sTables[1][iAc]);

@@ -252,6 +252,26 @@ TEST_F(ImageFileTest, JpegMarkersOutOfPlaceAndImpossibleTablesAreRefused) {
     for (const stCase& c : sCases) EXPECT_EQ(Checked(tmp, c.tBytes), c.bPasses) << c.tName;
 }
 
+TEST_F(ImageFileTest, ProgressiveScansOutOfTheStandardsOrderAreRefused) {
+    // progressive-444's scans: 0 DC of all three components from bit 1; 1 the
+    // first component's AC 1 to 5 from bit 2; 4 its AC 6 to 63 from bit 2; 5 its
+    // AC 1 to 63 refined from bit 2 to bit 1; 6 DC refined to bit 0.
+    const std::string tJpeg = FixtureBytes("jpeg/progressive-444.jpg");
+    // The scan's header with its byte at iField (0 start, 1 end, 2 the bits) set.
+    const auto edited = [&](int iScan, int iField, int iValue) {
+        std::size_t i = tJpeg.find("\xff\xda");
+        for (int k = 0; k < iScan; k++) i = tJpeg.find("\xff\xda", i + 2);
+        std::string t = tJpeg;
+        t[i + 5 + 2 * static_cast<unsigned char>(tJpeg[i + 4]) + iField] = static_cast<char>(iValue);
+        return t;
+    };
+    EXPECT_TRUE(Checked(tmp, tJpeg));
+    EXPECT_FALSE(Checked(tmp, edited(0, 2, 0x10))) << "a refinement before the first scan";
+    EXPECT_FALSE(Checked(tmp, edited(5, 2, 0x20))) << "a refinement two bits down";
+    EXPECT_FALSE(Checked(tmp, edited(4, 0, 5))) << "a second first scan of coefficient 5";
+    EXPECT_FALSE(Checked(tmp, edited(0, 2, 0x0e))) << "a point transform of 14 bits";
+}
+
 TEST_F(ImageFileTest, AFifoIsNeverOpened) {
     tmp.Write("system/images/bg/keep", "");
     ASSERT_EQ(mkfifo("system/images/bg/x.png", 0600), 0);
