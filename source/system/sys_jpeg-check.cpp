@@ -206,12 +206,17 @@ private:
         const std::size_t n = s[5];
         if (iX < 1 || iY < 1 || iX > iMaxSide || iY > iMaxSide || n < 1 || s.size() != 6 + 3 * n)
             return false;
+        // The library decodes grey (one component sampled 1 by 1) and colour
+        // (three, the two colour ones at 1 by 1, the first at 1 or 2 each way);
+        // others run past its buffers (4 by 1 overwrites its heap).
+        if (n != 1 && n != 3) return false;
         for (std::size_t i = 0; i < n; i++) {
             stComponent k;
             k.iId = s[6 + 3 * i];
             k.iH = s[7 + 3 * i] >> 4;
             k.iV = s[7 + 3 * i] & 15;
-            if (k.iH < 1 || k.iH > 4 || k.iV < 1 || k.iV > 4) return false;
+            const int iMost = i == 0 && n == 3 ? 2 : 1;
+            if (k.iH < 1 || k.iH > iMost || k.iV < 1 || k.iV > iMost) return false;
             iHMax = k.iH > iHMax ? k.iH : iHMax;
             iVMax = k.iV > iVMax ? k.iV : iVMax;
             sComponents.push_back(k);

@@ -7,7 +7,8 @@
 // True, with the size of the frame, when the file from its current position is
 // a JPEG file that the library can read without running past its data: each
 // scan's Huffman tables defined before it, one frame of at most iMaxSide pixels
-// each way, at least one scan, and enough valid codes for every block of every
+// each way in grey or in colour with the samplings the library handles, at least
+// one scan, and enough valid codes for every block of every
 // scan (a file may end after any whole scan). The library trusts all of it: it
 // follows a null pointer to a missing table, decodes by the last frame header,
 // frees what it never allocated for a frame without a scan, and reads on past

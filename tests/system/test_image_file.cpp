@@ -241,6 +241,8 @@ TEST_F(ImageFileTest, JpegMarkersOutOfPlaceAndImpossibleTablesAreRefused) {
         {"as written", tJpeg, true},
         {"fill bytes before a segment and before the end", inserted(tJpeg.size() - 2, "\xff").insert(2, "\xff"), true},
         {"no restart interval", inserted(2, std::string("\xff\xdd\0\x04\0\0", 6)), true},
+        // The library's decoder writes past its buffers (4:1:1, as the encoder wrote it).
+        {"colours sampled 4 by 1", FixtureBytes("jpeg/baseline-411.jpg"), false},
         {"no start marker", std::string("\xff\xd9") + tJpeg.substr(2), false},
         {"a restart marker between segments", inserted(2, "\xff\xd0"), false},
         {"a marker of arithmetic coding", inserted(2, "\xff\x01"), false},
