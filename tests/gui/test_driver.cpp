@@ -77,6 +77,8 @@ TEST_F(DriverTest, EveryCallWithSomethingNewPresentsUnlessFramesAreSkipped) {
 
 TEST_F(DriverTest, ACallWithNothingNewIsNeitherDrawnNorPresented) {
     testLoadBlockFont(1);
+    mouse_x = 5;  // a pointer resting away from the corner
+    mouse_y = 7;
     clear_to_color(mBuffer, makecol(200, 200, 200));
     win.New(1, "window", 100, 100, 40, 40);  // translucent: drawn twice it would darken twice
     displayAll();
@@ -90,6 +92,12 @@ TEST_F(DriverTest, ACallWithNothingNewIsNeitherDrawnNorPresented) {
         const char* tName;
         std::function<void()> fnChange;
     };
+    std::string tBox = "ab";
+    field.New(0, 1, tBox, 0, 20, 10, 1, -1);
+    butNew(4, 400, 300, "none", 0);
+    BITMAP* mCursor = create_bitmap(8, 8);
+    clear_to_color(mCursor, makecol(255, 0, 255));
+    BITMAP* mWas = mMouse;
     const stCase sCases[] = {
         {"the mouse moved", [] { mouse_x = (mouse_x + 1) % 640; }},
         {"a mouse button held", [] { mouse_b = 2; }},
@@ -98,6 +106,10 @@ TEST_F(DriverTest, ACallWithNothingNewIsNeitherDrawnNorPresented) {
         {"a window declared", [] { win.New(2, "window", 300, 100, 40, 40); }},
         {"a text object changed in its table", [] { sText[3].tText += "x"; }},
         {"the screen drew into the buffer", [] { putpixel(mBuffer, 5, 5, makecol(1, 2, 3)); }},
+        {"the screen drew in the buffer's top right corner", [] { putpixel(mBuffer, 639, 0, makecol(1, 2, 3)); }},
+        {"a button's opacity changed", [] { butOpacity(4, 100); }},
+        {"a text box's text changed", [&tBox] { tBox += "x"; }},
+        {"another cursor", [mCursor] { mMouse = mCursor; }},
         {"another picture presented", [] { screenDisplay(); }},
         {"a new display mode", [] { screenLost(); }},
         {"an image loaded in a freed one's place", [] { destroy_bitmap(gfxLoad("none", "gui")); }},
@@ -112,6 +124,9 @@ TEST_F(DriverTest, ACallWithNothingNewIsNeitherDrawnNorPresented) {
         displayAll();
         EXPECT_EQ(gSeamCalls.iPresent, 1) << c.tName << ": the call after it has nothing new";
     }
+    mMouse = mWas;
+    destroy_bitmap(mCursor);
+    field.Kill(0);
 }
 
 TEST_F(DriverTest, TypingTheDebugBarAndAnUnseenFrameKeepFramesComing) {
