@@ -53,8 +53,7 @@ void CMapProp::Setup() {
     txtNew(iHeightText, 340, 290, txtInt(map.iSizeY), 2, -1, 0, 0);
     butNew(iHeightUp, 320, 288, "up", 0);
     butNew(iHeightDown, 320, 296, "down", 0);
-    butNew(iOkay, 384, 344, "sml_01", 0);
-    txtNew(iOkay, 440, 349, txt.Get("okay"), 2, -1, 1, 0);
+    butNewLabelled(iOkay, 384, 344, "sml_01", txt.Get("okay"));
 }
 
 void CMapProp::Core() {

@@ -138,10 +138,7 @@ int CMapEditor::Menu_() {
 
 int CMapEditor::MenuDisplay_() {
     win.New(1, "window", 164, 48, 311, 384);
-    for (const stMenuEntry& e : sMenuEntries) {
-        butNew(e.iId, 192, e.iY, "big_01", 0);
-        txtNew(e.iId, 320, e.iY + 5, txt.Get(e.tHandle), 2, -1, 1, 0);
-    }
+    for (const stMenuEntry& e : sMenuEntries) butNewLabelled(e.iId, 192, e.iY, "big_01", txt.Get(e.tHandle));
     return 0;
 }
 
@@ -198,8 +195,7 @@ void CMapEditor::Notice_(const std::string& tHandle) {
     guiDarken(mBG, 0, 0, sys_iScreenWidth, sys_iScreenHeight);
     win.New(1, "window", 144, 176, 352, 128);
     txtNew(iNoticeText, 160, 192, txt.Get(tHandle), 3, 320, 0, 0);
-    butNew(iNoticeOkay, 264, 272, "sml_01", 0);
-    txtNew(iNoticeOkay, 320, 277, txt.Get("okay"), 2, -1, 1, 0);
+    butNewLabelled(iNoticeOkay, 264, 272, "sml_01", txt.Get("okay"));
     bool bDone = false;
     while (!bDone) {
         blit(mBG, mBuffer, 0, 0, 0, 0, mBG->w, mBG->h);

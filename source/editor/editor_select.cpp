@@ -35,14 +35,11 @@ void CEditSelect::Main() {
 
 int CEditSelect::RuleSets_() {
     win.New(0, "window", 16, 16, 608, 448);
-    butNew(iBack, 496, 424, "sml_01", 0);
-    txtNew(iBack, 552, 429, txt.Get("back"), 2, -1, 1, 0);
-    butNew(iMaps, 32, 32, "big_01", 0);
-    txtNew(iMaps, 160, 37, txt.Get("map"), 2, -1, 1, 0);
+    butNewLabelled(iBack, 496, 424, "sml_01", txt.Get("back"));
+    butNewLabelled(iMaps, 32, 32, "big_01", txt.Get("map"));
     // There is no rule-set editor: the entry is shown, dimmed, and answers nothing.
-    butNew(iRules, 32, 64, "big_01", 0);
+    butNewLabelled(iRules, 32, 64, "big_01", txt.Get("rules"));
     butOpacity(iRules, iUnavailable);
-    txtNew(iRules, 160, 69, txt.Get("rules"), 2, -1, 1, 0);
     while (!butCheck(iBack)) {
         if (butCheck(iMaps)) {
             guiKillAll();

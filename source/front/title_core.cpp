@@ -60,10 +60,7 @@ int CTitlePage::PageSetup_() {
     const std::string tWelcome = txt.Get("welcome");
     const int h = txtHeight(3, tWelcome, iWelcomeWrap, -1);
     win.New(iWelcomePanel, "window", 320, 432 - h, 288, h + 16);
-    for (const stMenuButton& b : sMenu) {
-        butNew(b.iId, 32, b.iY, "big_01", 0);
-        txtNew(b.iId, 160, b.iY + 5, txt.Get(b.tLabel), 2, 0, 1, 0);
-    }
+    for (const stMenuButton& b : sMenu) butNewLabelled(b.iId, 32, b.iY, "big_01", txt.Get(b.tLabel));
     txtNew(iWelcome, 328, 440 - h, tWelcome, 3, iWelcomeWrap, 0, 0);
     txtNew(iVersion, 32, 460, txt.Get("ver") + " " + sys_tVersion, 1, 0, 0, 0);
     txtNew(iCredits, 320, 460, txt.Get("copyright"), 1, 0, 1, 0);

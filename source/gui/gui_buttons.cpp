@@ -6,6 +6,7 @@
 
 #include "system/globals.h"
 #include "system/sys_gfx.h"
+#include "system/sys_text-objects.h"
 
 stButton sButton[iTotalButtons];
 
@@ -43,6 +44,11 @@ int butNew(int iId, int iX, int iY, const std::string& tName, int iMargin) {
     b.iHeight = b.mUp->h;
     b.iOffsetX = b.iOffsetY = iMargin;
     return 0;
+}
+
+int butNewLabelled(int iId, int iX, int iY, const std::string& tName, const std::string& tLabel) {
+    if (butNew(iId, iX, iY, tName, 0) != 0) return -1;
+    return txtNew(iId, iX + sButton[iId].iWidth / 2 / giGrid, iY + 5 / giGrid, tLabel, 2, 0, 1, 0);
 }
 
 int butCheck(int iId) {

@@ -31,6 +31,9 @@ extern stButton sButton[iTotalButtons];
 // A button from the images name + "_u", "_d", "_h" of "images/buttons/", its
 // corner in grid units; -1 when the id is in use.
 int butNew(int iId, int iX, int iY, const std::string& tName, int iMargin);
+// The same with its label: the text object of the same id, in font 2, centred
+// across the button 5 pixels below its top.
+int butNewLabelled(int iId, int iX, int iY, const std::string& tName, const std::string& tLabel);
 // 1 once per click, else 0.
 int butCheck(int iId);
 int butOpacity(int iId, int iAlpha);

@@ -6,6 +6,7 @@
 #include "gui/gui_main.h"
 #include "support/fixtures.h"
 #include "system/globals.h"
+#include "system/sys_text-objects.h"
 
 namespace {
 
@@ -124,6 +125,21 @@ TEST_F(ElementTest, DeclaringAUsedIdAndKilling) {
     guiKillAll();
     guiKillAll();  // twice in a row frees nothing twice
     EXPECT_EQ(sButton[0].mUp, nullptr);
+}
+
+TEST_F(ElementTest, ALabelledButtonCarriesItsLabelCentredBelowItsTop) {
+    ASSERT_EQ(butNewLabelled(3, 100, 40, "big", "Play"), 0);
+    const stTextObject& t = sText[3];
+    EXPECT_TRUE(t.bActive);
+    EXPECT_EQ(t.tText, "Play");
+    EXPECT_EQ(t.iX, 100 + 32);  // the middle of the 64-pixel image
+    EXPECT_EQ(t.iY, 45);
+    EXPECT_EQ(t.iFont, 2);
+    EXPECT_EQ(t.iAlign, 1);
+    // A used id declares neither the button nor its label.
+    EXPECT_EQ(butNewLabelled(3, 0, 0, "big", "Quit"), -1);
+    EXPECT_EQ(sButton[3].iX, 100);
+    EXPECT_EQ(sText[3].tText, "Play");
 }
 
 TEST_F(ElementTest, WindowsAreDarkPanelsWithADoubleFrame) {
