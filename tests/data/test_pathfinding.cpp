@@ -239,6 +239,12 @@ TEST_F(PathTest, PathsStayInsideTheMapWhereOutsideWouldBeCheaper) {
 // the unit's own cell (bLeaveAnyStart).
 std::vector<int> Reference(int iUnit, bool bLeaveAnyStart) {
     const CUnit& u = unit[iUnit];
+    std::vector<int> iEnter(20 * 15);  // the cost of entering each cell, -1 where it cannot
+    for (int x = 0; x < 20; x++)
+        for (int y = 0; y < 15; y++) {
+            const int f = unitAt(x, y);
+            iEnter[x * 15 + y] = f != -1 && f != u.iFaction ? -1 : unitCost(iUnit, x, y);
+        }
     std::vector<int> iCost(20 * 15, -1);
     iCost[u.iLocX * 15 + u.iLocY] = 0;
     if (!bLeaveAnyStart && unitCost(iUnit, u.iLocX, u.iLocY) < 0) return iCost;
@@ -252,9 +258,8 @@ std::vector<int> Reference(int iUnit, bool bLeaveAnyStart) {
                 for (int d = 0; d < 4; d++) {
                     const int nx = x + dx[d], ny = y + dy[d];
                     if (nx < 0 || ny < 0 || nx >= 20 || ny >= 15) continue;
-                    const int e = unitCost(iUnit, nx, ny);
-                    const int f = unitAt(nx, ny);
-                    if (e < 0 || (f != -1 && f != u.iFaction)) continue;
+                    const int e = iEnter[nx * 15 + ny];
+                    if (e < 0) continue;
                     int& n = iCost[nx * 15 + ny];
                     if (n < 0 || c + e < n) {
                         n = c + e;
