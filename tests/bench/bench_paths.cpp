@@ -1,6 +1,7 @@
 // Times the reach search and the cheapest-path search on open plains of 20 by 15
-// and of 120 by 120 with a unit in the middle, and the map drawing on the shipped 120 by 120 map,
-// with the camera still and while it scrolls as the battle scrolls it.
+// and of 120 by 120 with a unit in the middle, and the map drawing on the shipped
+// 120 by 120 map, with the camera still and while it scrolls as the battle
+// scrolls it.
 // Usage: bench_paths GAME_FOLDER [runs]
 #include <allegro.h>
 
