@@ -154,19 +154,23 @@ TEST_F(PathTest, TheHighestLayerThatIsNotBlankGivesTheCost) {
 }
 
 TEST_F(PathTest, AttackRingsStopAtTheEdge) {
+    // The codes marked anywhere in the grid, beyond the map's 20 by 15 too.
+    auto marked = [] {
+        int n = 0;
+        for (int x = 0; x < 120; x++)
+            for (int y = 0; y < 120; y++) n += map.iRange[x][y] == 3;
+        return n;
+    };
     Place(0, 1, 10, 10, 0, 2, 1);
     aiAttackRange(0, 10, 10);
-    int iMarked = 0;
-    for (int x = 0; x < 20; x++)
-        for (int y = 0; y < 15; y++) iMarked += map.iRange[x][y] == 3;
-    EXPECT_EQ(iMarked, 8 + 12);
+    EXPECT_EQ(marked(), 8 + 12);
     EXPECT_EQ(map.iRange[10][11], 0);
     map.ClearRange();
-    aiAttackRange(0, 1, 1);  // near the corner the rings are cut off
-    iMarked = 0;
-    for (int x = 0; x < 20; x++)
-        for (int y = 0; y < 15; y++) iMarked += map.iRange[x][y] == 3;
-    EXPECT_EQ(iMarked, 6 + 6);
+    aiAttackRange(0, 1, 1);  // near the corners the rings are cut off
+    EXPECT_EQ(marked(), 6 + 6);
+    map.ClearRange();
+    aiAttackRange(0, 18, 13);
+    EXPECT_EQ(marked(), 12);
     map.ClearRange();
     Place(0, 1, 0, 0, 0, 0, 0);
     aiAttackRange(0, 0, 0);
