@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
-#include <queue>
-#include <vector>
 
 #include "data/class_data.h"
 #include "data/map_data.h"
@@ -18,18 +16,30 @@ constexpr int iBlocked = -1;
 
 bool Inside_(int x, int y) { return x >= 0 && y >= 0 && x < map.iSizeX && y < map.iSizeY; }
 
-// The map as one search sees it for one unit: the grid's cells in one array with
-// a wall of blocked cells round it, so that no step needs a bounds test, and the
-// cost of entering each cell worked out once for the call.
+// The map's columns and rows within the cells the arrays hold.
+int Width_() { return std::clamp(map.iSizeX, 0, giMaxMapSize); }
+int Height_() { return std::clamp(map.iSizeY, 0, giMaxMapSize); }
+
+// The cells a search works on: those of the largest map with a wall of blocked
+// cells round them, so that no step needs a bounds test, in one array laid out
+// column by column.
+constexpr int iStride = giMaxMapSize + 2;
+constexpr int iMaxCells = iStride * iStride;
+
+// The map as one search sees it for one unit: the cost of entering each cell
+// worked out once for the call. A search sets up only the columns and rows it
+// works on and the wall round them, so that a small map costs what it holds.
 class CSearchGrid {
 public:
-    static constexpr int iStride = giMaxMapSize + 2;
-
-    explicit CSearchGrid(int iUnit)
-        : iCost(static_cast<size_t>(iStride) * iStride, iBlocked), iOwner(iCost.size(), -1) {
+    // Sets up the grid for unit iUnit over the first iW columns and iH rows.
+    void Lay(int iUnit, int iW, int iH) {
+        iWidth = iW;
+        iHeight = iH;
         // The cost of entering each kind of terrain, as unitCost gives it.
         const int iClass = unit[iUnit].iClass;
         const int iType = iClass >= 0 && iClass < giMaxClasses ? rank[iClass].iType : -1;
+        iMinCost = -1;
+        iMaxCost = 0;
         for (int t = 0; t < giMaxTerrains; t++) {
             const bool bKnown = iType >= 0 && iType < giCostColumns;
             iTerrainCost[t] = bKnown ? terrain[t].iCost[iType] : -1;
@@ -40,29 +50,37 @@ public:
         }
         if (iMinCost < 0) iMinCost = 0;
         // The faction of the first active unit (by slot) on each cell.
+        Fill(iOwner, -1);
         for (const CUnit& u : unit)
             if (u.bActive && Inside_(u.iLocX, u.iLocY)) {
                 const int i = Index(u.iLocX, u.iLocY);
                 if (iOwner[i] == -1) iOwner[i] = u.iFaction;
             }
-        // Units of other factions block their cells.
+        // Units of other factions block their cells; so does all beyond the map.
+        Fill(iCost, iBlocked);
         const int iFaction = unit[iUnit].iFaction;
-        const int w = std::min(map.iSizeX, giMaxMapSize), h = std::min(map.iSizeY, giMaxMapSize);
+        const int w = Width_(), h = Height_();
         for (int x = 0; x < w; x++)
             for (int y = 0; y < h; y++) {
                 const int i = Index(x, y), c = Ground(x, y);
                 iCost[i] = c < 0 || (iOwner[i] != -1 && iOwner[i] != iFaction) ? iBlocked : c;
             }
     }
+    // Sets every cell of the grid and its wall to v in an array laid out as the grid.
+    template <typename T>
+    void Fill(T* a, T v) const {
+        for (int x = -1; x <= iWidth; x++) std::fill_n(a + Index(x, -1), iHeight + 2, v);
+    }
+    int Width() const { return iWidth; }
+    int Height() const { return iHeight; }
     static int Index(int x, int y) { return (x + 1) * iStride + y + 1; }
     static int X(int i) { return i / iStride - 1; }
     static int Y(int i) { return i % iStride - 1; }
     // The neighbours of a cell: west, north, east and south.
     static constexpr int iWest = -iStride, iNorth = -1, iEast = iStride, iSouth = 1;
-    size_t Cells() const { return iCost.size(); }
     // The cost of entering cell i, iBlocked where the unit cannot: impassable
     // ground, a unit of another faction, outside the map.
-    const int* Enter() const { return iCost.data(); }
+    const int* Enter() const { return iCost; }
     // The cost of the ground of cell (x, y) alone, as unitCost gives it (-1
     // impassable): that of the terrain on its highest layer that is not blank.
     int Ground(int x, int y) const {
@@ -76,105 +94,138 @@ public:
     int MaxCost() const { return iMaxCost; }
 
 private:
-    std::vector<int> iCost;
-    std::vector<int> iOwner;
+    int iWidth = 0;
+    int iHeight = 0;
+    int iCost[iMaxCells] = {};
+    int iOwner[iMaxCells] = {};
     int iTerrainCost[giMaxTerrains] = {};
-    int iMinCost = -1;  // the cheapest and dearest terrain the unit can enter
+    int iMinCost = 0;  // the cheapest and dearest terrain the unit can enter
     int iMaxCost = 0;
 };
 
 // Cells ordered by a cost that never falls below the last one taken, nor rises
 // more than a known span above it, as searches with costs of their own cells
 // (and a consistent estimate) put them in: the cheapest first, and among equal
-// costs the one put in first. For small spans the costs are buckets of a ring;
-// a heap keeps the same order for any span, slower.
+// costs the one put in first. The cells are entries in the order put in; for
+// small spans the costs are buckets of a ring, each a list of its entries; a
+// heap of the entries keeps the same order for any span, slower.
 class CCostQueue {
 public:
-    explicit CCostQueue(long long iSpan) : bBuckets(iSpan < iLargestRing) {
-        if (bBuckets) {
-            size_t n = 1;  // a power of two above the span, for a cheap remainder
-            while (n <= static_cast<size_t>(iSpan)) n *= 2;
-            vBucket.resize(n);
-            vRead.resize(n, 0);
-        }
+    // Empties the queue for a search whose costs rise at most iSpan above the
+    // last one taken.
+    void Reset(long long iSpan) {
+        iEntries = 0;
+        iCount = 0;
+        bStarted = false;
+        iHeapSize = 0;
+        bBuckets = iSpan < iLargestRing;
+        if (!bBuckets) return;
+        iRing = 1;  // a power of two above the span, for a cheap remainder
+        while (iRing <= iSpan) iRing *= 2;
+        std::fill_n(iHead, iRing, -1);
     }
     void Push(long long iCost, int iCell) {
+        const int e = iEntries++;
+        sEntry[e] = {iCell, -1};
         if (!bBuckets) {
-            qHeap.push({iCost, iOrder++, iCell});
+            iHeapCost[e] = iCost;
+            iHeap[iHeapSize++] = e;
+            std::push_heap(iHeap, iHeap + iHeapSize, [this](int a, int b) { return Later_(a, b); });
             return;
         }
         if (!bStarted) iCurrent = iCost;  // the first cost: none will be lower
         bStarted = true;
         iCount++;
-        vBucket[Slot_(iCost)].push_back(iCell);
+        const int s = Slot_(iCost);
+        if (iHead[s] == -1)
+            iHead[s] = e;
+        else
+            sEntry[iTail[s]].iNext = e;
+        iTail[s] = e;
     }
     // The next cell and its cost; false when none is left.
     bool Pop(long long& iCost, int& iCell) {
         if (!bBuckets) {
-            if (qHeap.empty()) return false;
-            iCost = qHeap.top().iCost;
-            iCell = qHeap.top().iCell;
-            qHeap.pop();
+            if (iHeapSize == 0) return false;
+            std::pop_heap(iHeap, iHeap + iHeapSize, [this](int a, int b) { return Later_(a, b); });
+            const int e = iHeap[--iHeapSize];
+            iCost = iHeapCost[e];
+            iCell = sEntry[e].iCell;
             return true;
         }
         if (iCount == 0) return false;
         for (;; iCurrent++) {
-            const size_t s = Slot_(iCurrent);
-            std::vector<int>& v = vBucket[s];
-            if (vRead[s] < v.size()) {
-                iCell = v[vRead[s]++];
-                if (vRead[s] == v.size()) {
-                    v.clear();
-                    vRead[s] = 0;
-                }
+            int& iFirst = iHead[Slot_(iCurrent)];
+            if (iFirst != -1) {
+                const stEntry& e = sEntry[iFirst];
+                iFirst = e.iNext;
                 iCount--;
                 iCost = iCurrent;
+                iCell = e.iCell;
                 return true;
             }
         }
     }
 
 private:
-    static constexpr long long iLargestRing = 1 << 12;
+    static constexpr int iLargestRing = 1 << 12;
+    // A search puts a cell in at most once from each of its four neighbours, when
+    // it takes that neighbour, and the first cell once more.
+    static constexpr int iMaxEntries = 4 * iMaxCells + 1;
     struct stEntry {
-        long long iCost;
-        long long iOrder;
         int iCell;
-        bool operator>(const stEntry& o) const {
-            return iCost != o.iCost ? iCost > o.iCost : iOrder > o.iOrder;
-        }
+        int iNext;  // the next entry of its bucket, -1 for none
     };
-    size_t Slot_(long long iCost) const {
-        return static_cast<size_t>(iCost) & (vBucket.size() - 1);
+    // The heap's order: entry a comes out after entry b when it is dearer, or as
+    // dear and put in later.
+    bool Later_(int a, int b) const {
+        const long long ca = iHeapCost[a], cb = iHeapCost[b];
+        return ca != cb ? ca > cb : a > b;
     }
-    bool bBuckets;
-    std::vector<std::vector<int>> vBucket;
-    std::vector<size_t> vRead;
+    int Slot_(long long iCost) const { return static_cast<int>(iCost & (iRing - 1)); }
+    stEntry sEntry[iMaxEntries] = {};
+    int iEntries = 0;
+    bool bBuckets = false;
+    int iRing = 0;
+    int iHead[iLargestRing] = {};  // the first and last entry of each bucket
+    int iTail[iLargestRing] = {};
     bool bStarted = false;
     long long iCurrent = 0;  // the cost of the last cell taken
-    size_t iCount = 0;
-    std::priority_queue<stEntry, std::vector<stEntry>, std::greater<stEntry>> qHeap;
-    long long iOrder = 0;
+    int iCount = 0;
+    int iHeap[iMaxEntries] = {};
+    long long iHeapCost[iMaxEntries] = {};  // the cost of each entry put in the heap
+    int iHeapSize = 0;
 };
 
+// What the searches work with, kept for the whole run so that no search
+// allocates: each call sets up only the cells of its own grid.
+CSearchGrid grid;
+CCostQueue queue;
+int iBest[iMaxCells];     // the cheapest cost found to each cell
+int iParent[iMaxCells];   // aiFindPath: the cell each cell was reached from
+char bClosed[iMaxCells];  // aiFindPath: the cell's cheapest path is known
+char bFrom[iMaxCells];    // aiRange: the unit may attack from the cell
+int iFromCell[iMaxCells]; // aiRange: those cells, in the order reached
+int iArea[iMaxCells];     // the connected area of those cells each belongs to
+int iAreaCell[iMaxCells]; // the cells of the area being marked
+int iDist[giMaxMapSize * giMaxMapSize];  // the distances to that area round it
+
 // Marks one code: 0 becomes 3 (attack only) and 1 becomes 4 (move and attack).
+static_assert(giReachBoth == giReachMove + giReachAttack);
 void MarkAttack_(int& iCode) {
-    if (iCode == giReachNone)
-        iCode = giReachAttack;
-    else if (iCode == giReachMove)
-        iCode = giReachBoth;
+    if (iCode == giReachNone || iCode == giReachMove) iCode += giReachAttack;
 }
 
 // Marks the cells at distances iNear to iFar from (x, y) inside the map, row by row.
 void MarkRings_(int x, int y, int iNear, int iFar) {
+    const int w = Width_(), h = Height_();
     for (int dy = -iFar; dy <= iFar; dy++) {
         const int cy = y + dy, iAcross = iFar - std::abs(dy);
-        if (cy < 0 || cy >= map.iSizeY || cy >= giMaxMapSize) continue;
+        if (cy < 0 || cy >= h) continue;
         const int iFrom = std::max(0, iNear - std::abs(dy));  // the nearest |dx| in the band
         if (iFrom > iAcross) continue;
         auto mark = [&](int x0, int x1) {
-            const int iLast = std::min(map.iSizeX, giMaxMapSize) - 1;
-            for (int cx = std::max(x0, 0); cx <= std::min(x1, iLast); cx++)
+            for (int cx = std::max(x0, 0); cx <= std::min(x1, w - 1); cx++)
                 MarkAttack_(map.iRange[cx][cy]);
         };
         if (iFrom == 0) {
@@ -194,26 +245,31 @@ int Farthest_(const CUnit& u) {
         std::min<long long>(static_cast<long long>(u.iNear) + u.iRange, map.iSizeX + map.iSizeY));
 }
 
-// Marks the rings of the cells vFrom one by one, through a grid with room round
-// the map's grid for the rings' overhang.
-void StampRings_(const std::vector<int>& vFrom, int iNear, int iFar) {
-    const int iStride = giMaxMapSize + 2 * iFar;
-    std::vector<char> bHit(static_cast<size_t>(iStride) * iStride, 0);
-    std::vector<int> iRing;  // the ring's cells as steps in that grid
+// Bands of few cells: every cell of iCell[0, n) stamps its ring into a grid
+// with room round the map for the rings' overhang, which then marks the map's
+// cells; the ring at distance r alone has 4 r cells, so such a band reaches no
+// farther than iFewRingCells / 4.
+constexpr int iFewRingCells = 32;
+constexpr int iHitMargin = iFewRingCells / 4;
+constexpr int iHitStride = giMaxMapSize + 2 * iHitMargin;
+char bHit[iHitStride * iHitStride];
+int HitIndex_(int x, int y) { return (x + iHitMargin) * iHitStride + y + iHitMargin; }
+void StampRings_(const int* iCell, int n, int iNear, int iFar) {
+    const int w = Width_(), h = Height_();
+    for (int x = 0; x < w; x++) std::fill_n(bHit + HitIndex_(x, 0), h, char{0});
+    int iRing[iFewRingCells], iSteps = 0;  // the ring's cells as steps in that grid
     for (int dx = -iFar; dx <= iFar; dx++)
         for (int dy = -iFar; dy <= iFar; dy++) {
             const int r = std::abs(dx) + std::abs(dy);
-            if (r >= iNear && r <= iFar) iRing.push_back(dx * iStride + dy);
+            if (r >= iNear && r <= iFar) iRing[iSteps++] = dx * iHitStride + dy;
         }
-    auto at = [&](int x, int y) { return static_cast<size_t>(x + iFar) * iStride + y + iFar; };
-    for (int c : vFrom) {
-        char* p = &bHit[at(CSearchGrid::X(c), CSearchGrid::Y(c))];
-        for (int o : iRing) p[o] = 1;
+    for (int i = 0; i < n; i++) {
+        char* p = bHit + HitIndex_(CSearchGrid::X(iCell[i]), CSearchGrid::Y(iCell[i]));
+        for (int s = 0; s < iSteps; s++) p[iRing[s]] = 1;
     }
-    const int w = std::min(map.iSizeX, giMaxMapSize), h = std::min(map.iSizeY, giMaxMapSize);
     for (int x = 0; x < w; x++)
         for (int y = 0; y < h; y++)
-            if (bHit[at(x, y)]) MarkAttack_(map.iRange[x][y]);
+            if (bHit[HitIndex_(x, y)]) MarkAttack_(map.iRange[x][y]);
 }
 
 // A connected area of the cells the unit attacks from, with its bounding box and
@@ -228,78 +284,83 @@ struct stArea {
     }
 };
 
-// Marks what the unit attacks from the cells vFrom (bFrom by cell): every cell at
-// a distance from iNear to iFar of one of them, as a ring round each would.
+// Marks what area a (its cells numbered a in iArea, k round them) attacks.
 // Within one connected area of those cells the distances of a cell to the area's
 // cells run without a gap from the nearest to the farthest, so the cell is
 // attacked from the area when it lies within iFar of it and its farthest cell is
-// no nearer than iNear. That costs a few passes over the cells round each area
+// no nearer than iNear. That costs two passes over the cells round the area
 // instead of a ring for every cell in it, which is cheaper for wide bands.
-void MarkAttacks_(const std::vector<char>& bFrom, const std::vector<int>& vFrom, int iNear,
-                  int iFar) {
-    constexpr long long iFewRingCells = 32;
+void MarkFromArea_(const stArea& k, int a, int iNear, int iFar) {
+    const int w = Width_(), h = Height_();
+    const int iCap = iFar + 1;  // distances beyond the band are all alike
+    const int iBoxH = k.y1 - k.y0 + 1;
+    auto dist = [&](int x, int y) -> int& { return iDist[(x - k.x0) * iBoxH + (y - k.y0)]; };
+    for (int x = k.x0; x <= k.x1; x++)
+        for (int y = k.y0; y <= k.y1; y++) {
+            int& d = dist(x, y);
+            d = iArea[CSearchGrid::Index(x, y)] == a ? 0 : iCap;
+            if (x > k.x0) d = std::min(d, dist(x - 1, y) + 1);
+            if (y > k.y0) d = std::min(d, dist(x, y - 1) + 1);
+        }
+    for (int x = k.x1; x >= k.x0; x--)
+        for (int y = k.y1; y >= k.y0; y--) {
+            int& d = dist(x, y);
+            if (x < k.x1) d = std::min(d, dist(x + 1, y) + 1);
+            if (y < k.y1) d = std::min(d, dist(x, y + 1) + 1);
+            if (x < w && y < h && d <= iFar && k.Farthest(x, y) >= iNear)
+                MarkAttack_(map.iRange[x][y]);
+        }
+}
+
+// Marks what the unit attacks from the first nFrom cells of iFromCell (bFrom
+// by cell): every cell at a distance from iNear to iFar of one of them, as a ring
+// round each would; area by area, by rings or by distances, whichever visits
+// fewer cells.
+void MarkAttacks_(int nFrom, int iNear, int iFar) {
     const long long iRingCells = 2LL * iFar * (iFar + 1) - 2LL * iNear * (iNear - 1);
-    if (iRingCells <= iFewRingCells) return StampRings_(vFrom, iNear, iFar);
-    const int w = std::min(map.iSizeX, giMaxMapSize), h = std::min(map.iSizeY, giMaxMapSize);
-    std::vector<int> iArea(bFrom.size(), -1);
-    std::vector<stArea> vAreas;
-    long long iAreaCells = 0;  // the cells round the areas that the passes visit
-    for (int c : vFrom) {
-        if (iArea[c] != -1) continue;
-        const int a = static_cast<int>(vAreas.size());
+    if (iRingCells <= iFewRingCells) return StampRings_(iFromCell, nFrom, iNear, iFar);
+    grid.Fill(iArea, -1);
+    for (int f = 0, a = 0; f < nFrom; f++) {
+        if (iArea[iFromCell[f]] != -1) continue;
         stArea k;
-        std::vector<int> v = {c};
-        iArea[c] = a;
-        for (size_t i = 0; i < v.size(); i++) {
-            const int x = CSearchGrid::X(v[i]), y = CSearchGrid::Y(v[i]);
+        int n = 0;
+        iAreaCell[n++] = iFromCell[f];
+        iArea[iFromCell[f]] = a;
+        for (int i = 0; i < n; i++) {
+            const int x = CSearchGrid::X(iAreaCell[i]), y = CSearchGrid::Y(iAreaCell[i]);
             k.x0 = std::min(k.x0, x), k.y0 = std::min(k.y0, y);
             k.x1 = std::max(k.x1, x), k.y1 = std::max(k.y1, y);
             k.iSum = std::max(k.iSum, x + y), k.iDiff = std::max(k.iDiff, x - y);
             k.iFlip = std::max(k.iFlip, y - x), k.iNeg = std::max(k.iNeg, -x - y);
             for (int d : {CSearchGrid::iWest, CSearchGrid::iNorth, CSearchGrid::iEast,
                           CSearchGrid::iSouth}) {
-                const int n = v[i] + d;
-                if (bFrom[n] && iArea[n] == -1) {
-                    iArea[n] = a;
-                    v.push_back(n);
+                const int c = iAreaCell[i] + d;
+                if (bFrom[c] && iArea[c] == -1) {
+                    iArea[c] = a;
+                    iAreaCell[n++] = c;
                 }
             }
         }
         // The cells within iFar of it, in the grid (the unit's own cell may lie
         // beyond the map's size).
         k.x0 = std::max(0, k.x0 - iFar), k.y0 = std::max(0, k.y0 - iFar);
-        k.x1 = std::min(giMaxMapSize - 1, k.x1 + iFar);
-        k.y1 = std::min(giMaxMapSize - 1, k.y1 + iFar);
-        iAreaCells += static_cast<long long>(k.x1 - k.x0 + 1) * (k.y1 - k.y0 + 1);
-        vAreas.push_back(k);
+        k.x1 = std::min(grid.Width() - 1, k.x1 + iFar);
+        k.y1 = std::min(grid.Height() - 1, k.y1 + iFar);
+        const long long iBoxCells = static_cast<long long>(k.x1 - k.x0 + 1) * (k.y1 - k.y0 + 1);
+        if (iRingCells * n <= iBoxCells) {
+            for (int i = 0; i < n; i++)
+                MarkRings_(CSearchGrid::X(iAreaCell[i]), CSearchGrid::Y(iAreaCell[i]), iNear, iFar);
+        } else {
+            MarkFromArea_(k, a, iNear, iFar);
+        }
+        a++;
     }
-    if (iRingCells * static_cast<long long>(vFrom.size()) <= iAreaCells)
-        return StampRings_(vFrom, iNear, iFar);
-    const int iCap = iFar + 1;  // distances beyond the band are all alike
-    for (size_t a = 0; a < vAreas.size(); a++) {
-        const stArea& k = vAreas[a];
-        // The distances to the area over the cells round it, in two passes.
-        const int iBoxH = k.y1 - k.y0 + 1;
-        std::vector<int> iDist(static_cast<size_t>(k.x1 - k.x0 + 1) * iBoxH);
-        auto dist = [&](int x, int y) -> int& {
-            return iDist[static_cast<size_t>(x - k.x0) * iBoxH + (y - k.y0)];
-        };
-        for (int x = k.x0; x <= k.x1; x++)
-            for (int y = k.y0; y <= k.y1; y++) {
-                int& d = dist(x, y);
-                d = iArea[CSearchGrid::Index(x, y)] == static_cast<int>(a) ? 0 : iCap;
-                if (x > k.x0) d = std::min(d, dist(x - 1, y) + 1);
-                if (y > k.y0) d = std::min(d, dist(x, y - 1) + 1);
-            }
-        for (int x = k.x1; x >= k.x0; x--)
-            for (int y = k.y1; y >= k.y0; y--) {
-                int& d = dist(x, y);
-                if (x < k.x1) d = std::min(d, dist(x + 1, y) + 1);
-                if (y < k.y1) d = std::min(d, dist(x, y + 1) + 1);
-                if (x < w && y < h && d <= iFar && k.Farthest(x, y) >= iNear)
-                    MarkAttack_(map.iRange[x][y]);
-            }
-    }
+}
+
+// Sets the reach codes of the first iW columns and iH rows to 0: beyond the
+// map no search marks any.
+void ClearCodes_(int iW, int iH) {
+    for (int x = 0; x < iW; x++) std::fill_n(map.iRange[x], iH, giReachNone);
 }
 
 }  // namespace
@@ -316,54 +377,60 @@ int aiAttackRange(int iUnit, int iX, int iY) {
 }
 
 int aiRange(int iUnit) {
-    map.ClearRange();
     const CUnit& u = unit[iUnit];
     const int iFar = Farthest_(u);
     const bool bAttacks = iFar >= u.iNear;
     if (u.iLocX < 0 || u.iLocY < 0 || u.iLocX >= giMaxMapSize || u.iLocY >= giMaxMapSize) {
         // A unit off the grid has no cell to move from; it may still attack.
+        ClearCodes_(Width_(), Height_());
         if (bAttacks) MarkRings_(u.iLocX, u.iLocY, u.iNear, iFar);
         return 0;
     }
+    // The grid holds the unit's own cell too, which damaged data may put beyond
+    // the map's size.
+    const int iW = std::max(Width_(), u.iLocX + 1), iH = std::max(Height_(), u.iLocY + 1);
+    ClearCodes_(iW, iH);
 
     // Cheapest summed cost of entering each cell; enemies and impassable cells are
     // never entered. A unit on terrain its class cannot cross does not leave it.
-    const CSearchGrid g(iUnit);
-    const int* iEnter = g.Enter();
+    grid.Lay(iUnit, iW, iH);
+    const int* iEnter = grid.Enter();
     const long long iMoves = u.iMoves;
-    const int iStart = g.Index(u.iLocX, u.iLocY);
-    const bool bCanLeave = g.Ground(u.iLocX, u.iLocY) >= 0;
+    const int iStart = grid.Index(u.iLocX, u.iLocY);
+    const bool bCanLeave = grid.Ground(u.iLocX, u.iLocY) >= 0;
     const bool bRunAndGun = !rank[u.iClass].bNoRunAndGun;
-    std::vector<int> iBest(g.Cells(), iUnreached);
-    std::vector<char> bFrom(g.Cells(), 0);  // the cells the unit may attack from
-    std::vector<int> vFrom;
-    vFrom.reserve(g.Cells());
+    grid.Fill(iBest, iUnreached);
+    grid.Fill(bFrom, char{0});
+    int nFrom = 0;
     // No cell is put in above the movement points.
-    CCostQueue qOpen(std::clamp<long long>(iMoves, 0, g.MaxCost()));
+    queue.Reset(std::clamp<long long>(iMoves, 0, grid.MaxCost()));
     iBest[iStart] = 0;
-    qOpen.Push(0, iStart);
+    queue.Push(0, iStart);
     long long iCost = 0;
     int q = 0;
-    while (qOpen.Pop(iCost, q)) {
+    while (queue.Pop(iCost, q)) {
         if (iCost != iBest[q]) continue;  // a cheaper way was found later
         const bool bStart = q == iStart;
-        const bool bOccupied = !bStart && g.Occupied(q);
-        map.iRange[g.X(q)][g.Y(q)] = bOccupied ? giReachPass : giReachMove;
+        const bool bOccupied = !bStart && grid.Occupied(q);
+        map.iRange[grid.X(q)][grid.Y(q)] = bOccupied ? giReachPass : giReachMove;
         if (bStart || (!bOccupied && bRunAndGun)) {
             bFrom[q] = 1;
-            vFrom.push_back(q);
+            iFromCell[nFrom++] = q;
         }
         if (bStart && !bCanLeave) continue;
-        for (int d : {g.iWest, g.iNorth, g.iEast, g.iSouth}) {
-            const int n = q + d;
+        const auto relax = [&](int n) {
             const long long iTotal = iCost + iEnter[n];
             if (iEnter[n] < 0 || iTotal > iMoves || (iBest[n] != iUnreached && iBest[n] <= iTotal))
-                continue;
+                return;
             iBest[n] = static_cast<int>(iTotal);
-            qOpen.Push(iTotal, n);
-        }
+            queue.Push(iTotal, n);
+        };
+        relax(q + grid.iWest);
+        relax(q + grid.iNorth);
+        relax(q + grid.iEast);
+        relax(q + grid.iSouth);
     }
-    if (bAttacks) MarkAttacks_(bFrom, vFrom, u.iNear, iFar);
+    if (bAttacks) MarkAttacks_(nFrom, u.iNear, iFar);
     return 0;
 }
 
@@ -371,44 +438,43 @@ int aiFindPath(int iUnit, int iX, int iY, bool) {
     CUnit& u = unit[iUnit];
     u.vPath.clear();
     if (!Inside_(iX, iY) || !Inside_(u.iLocX, u.iLocY)) return -1;
-    const CSearchGrid g(iUnit);
-    const int iStart = g.Index(u.iLocX, u.iLocY), iTarget = g.Index(iX, iY);
+    grid.Lay(iUnit, Width_(), Height_());
+    const int iStart = grid.Index(u.iLocX, u.iLocY), iTarget = grid.Index(iX, iY);
     // A target the unit cannot enter is never found: the search would end empty.
-    const int* iEnter = g.Enter();
+    const int* iEnter = grid.Enter();
     if (iTarget != iStart && iEnter[iTarget] < 0) return -1;
-    const int iMin = g.MinCost();
+    const int iMin = grid.MinCost();
     const auto estimate = [&](int c) {
-        return static_cast<long long>(aiHeuristic(g.X(c), g.Y(c), iX, iY)) * iMin;
+        return static_cast<long long>(aiHeuristic(grid.X(c), grid.Y(c), iX, iY)) * iMin;
     };
-    std::vector<int> iCostSoFar(g.Cells(), iUnreached);
-    std::vector<int> iParent(g.Cells(), -1);
-    std::vector<char> bClosed(g.Cells(), 0);
+    grid.Fill(iBest, iUnreached);
+    grid.Fill(bClosed, char{0});
     // Each step adds its cell's cost and changes the estimate by one cell's least.
-    CCostQueue qOpen(static_cast<long long>(g.MaxCost()) + iMin);
-    iCostSoFar[iStart] = 0;
-    qOpen.Push(estimate(iStart), iStart);
+    queue.Reset(static_cast<long long>(grid.MaxCost()) + iMin);
+    iBest[iStart] = 0;
+    iParent[iStart] = -1;
+    queue.Push(estimate(iStart), iStart);
     long long f = 0;
     int q = 0;
-    while (qOpen.Pop(f, q)) {
+    while (queue.Pop(f, q)) {
         if (bClosed[q]) continue;
         bClosed[q] = 1;
         if (q == iTarget) {
             for (int c = q; c != -1; c = iParent[c])
-                u.vPath.push_back({g.X(c), g.Y(c), iCostSoFar[c]});
+                u.vPath.push_back({grid.X(c), grid.Y(c), iBest[c]});
             std::reverse(u.vPath.begin(), u.vPath.end());
             return 0;
         }
         // Neighbours in the order west, east, north, south.
-        for (int d : {g.iWest, g.iEast, g.iNorth, g.iSouth}) {
+        for (int d : {grid.iWest, grid.iEast, grid.iNorth, grid.iSouth}) {
             const int n = q + d;
             if (iEnter[n] < 0) continue;
-            const long long c = static_cast<long long>(iCostSoFar[q]) + iEnter[n];
+            const long long c = static_cast<long long>(iBest[q]) + iEnter[n];
             // A path whose cost passes the int range is never taken.
-            if (c > INT_MAX || bClosed[n] || (iCostSoFar[n] != iUnreached && iCostSoFar[n] <= c))
-                continue;
-            iCostSoFar[n] = static_cast<int>(c);
+            if (c > INT_MAX || bClosed[n] || (iBest[n] != iUnreached && iBest[n] <= c)) continue;
+            iBest[n] = static_cast<int>(c);
             iParent[n] = q;
-            qOpen.Push(c + estimate(n), n);
+            queue.Push(c + estimate(n), n);
         }
     }
     return -1;

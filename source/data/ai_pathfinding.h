@@ -1,4 +1,5 @@
-// Movement reach, attack rings and cheapest paths of a unit over the map.
+// Movement reach, attack rings and cheapest paths of a unit over the map. The
+// searches keep their working arrays for the whole run and allocate nothing.
 #pragma once
 
 // Reach codes of CMap::iRange.

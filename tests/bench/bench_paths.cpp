@@ -1,6 +1,7 @@
-// Times the reach search and the cheapest-path search on open 120 by 120 plains
-// with a unit in the middle, and the map drawing on the shipped 120 by 120 map,
-// with the camera still and while it scrolls as the battle scrolls it.
+// Times the reach search and the cheapest-path search on open plains of 20 by 15
+// and of 120 by 120 with a unit in the middle, and the map drawing on the shipped
+// 120 by 120 map, with the camera still and while it scrolls as the battle
+// scrolls it.
 // Usage: bench_paths GAME_FOLDER [runs]
 #include <allegro.h>
 
@@ -20,23 +21,24 @@
 
 namespace {
 
-constexpr double dSearchGoal = 0.5;
+constexpr double dSmallMapGoal = 0.02;  // a search on a 20 by 15 map
+constexpr double dLargeMapGoal = 0.25;  // on open 120 by 120, at 99 moves or cells at most
 constexpr double dStillGoal = 0.25;
 constexpr double dScrollGoal = 0.5;
 constexpr int iPlains = 1;
 constexpr int iWater = 6;  // no class but the flier crosses it
-constexpr int iMiddle = giMaxMapSize / 2;
 
-std::string Name_(const char* tFormat, int iValue) {
-    char t[64];
-    std::snprintf(t, sizeof t, tFormat, iValue);
+std::string Name_(const char* tFormat, const char* tMap, int iValue) {
+    char t[80];
+    std::snprintf(t, sizeof t, tFormat, tMap, iValue);
     return t;
 }
 
-// The whole grid of plains, no flags, no placed units; a soldier of faction 1 in
-// the middle, with an enemy at (iEnemyX, iEnemyY).
-void Plains_(int iEnemyX, int iEnemyY) {
-    map.iSizeX = map.iSizeY = giMaxMapSize;
+// Open plains of iW by iH cells, no flags, no placed units; a soldier of faction
+// 1 in the middle, with an enemy at (iEnemyX, iEnemyY).
+void Plains_(int iW, int iH, int iEnemyX, int iEnemyY) {
+    map.iSizeX = iW;
+    map.iSizeY = iH;
     for (int l = 0; l < giTerrainLayers; l++)
         for (int x = 0; x < giMaxMapSize; x++)
             for (int y = 0; y < giMaxMapSize; y++) {
@@ -52,37 +54,57 @@ void Plains_(int iEnemyX, int iEnemyY) {
         u.iNear = rank[1].iNear;
         u.iRange = rank[1].iRange;
     }
-    unit[0].iLocX = unit[0].iLocY = iMiddle;
+    unit[0].iLocX = iW / 2;
+    unit[0].iLocY = iH / 2;
     unit[1].iLocX = iEnemyX;
     unit[1].iLocY = iEnemyY;
 }
 
-void Searches_(int iRuns) {
-    // An enemy stands 99 cells away to the north-west; the paths lead south-east.
-    const int iFarX = 1, iFarY = iMiddle - 99 + (iMiddle - iFarX);
-    Plains_(iFarX, iFarY);
+// The cell iDistance steps from the middle of an iW by iH map towards the corner
+// (iSignX, iSignY), across first, then down or up; no nearer the edges than
+// iMargin cells, and so no farther than they allow.
+struct stCell {
+    int x, y;
+};
+stCell Toward_(int iW, int iH, int iSignX, int iSignY, int iDistance, int iMargin) {
+    const int mx = iW / 2, my = iH / 2;
+    const int iRoomX = iSignX > 0 ? iW - 1 - iMargin - mx : mx - iMargin;
+    const int iRoomY = iSignY > 0 ? iH - 1 - iMargin - my : my - iMargin;
+    const int dx = std::min(iDistance, iRoomX), dy = std::min(iDistance - dx, iRoomY);
+    return {mx + iSignX * dx, my + iSignY * dy};
+}
+
+// The searches of a unit in the middle of open plains of iW by iH cells: its
+// reach and paths iMoves cells away (as far as the map allows), to an enemy and
+// to a cell walled in by water, where every cell the unit can enter is searched.
+void Searches_(int iW, int iH, double dGoal, int iRuns) {
+    char tMap[16];
+    std::snprintf(tMap, sizeof tMap, "%dx%d", iW, iH);
+    const stCell e = Toward_(iW, iH, -1, -1, 99, 0);
+    Plains_(iW, iH, e.x, e.y);
     CUnit& u = unit[0];
+    int iLastAway = -1;
     for (int iMoves : {10, 25, 50, 99}) {
         u.iMoves = iMoves;
-        benchReport(Name_("aiRange, %d moves", iMoves).c_str(),
-                    benchTime(iRuns, [] { aiRange(0); }), dSearchGoal);
-        // A target iMoves cells away, as far east as the map allows.
-        const int dx = std::min(iMoves, giMaxMapSize - 1 - iMiddle);
-        const int tx = iMiddle + dx, ty = iMiddle + iMoves - dx;
-        benchReport(Name_("aiFindPath, %d cells away", aiHeuristic(iMiddle, iMiddle, tx, ty)).c_str(),
-                    benchTime(iRuns, [&] { aiFindPath(0, tx, ty, false); }), dSearchGoal);
+        benchReport(Name_("aiRange %s, %d moves", tMap, iMoves).c_str(),
+                    benchTime(iRuns, [] { aiRange(0); }), dGoal);
+        const stCell t = Toward_(iW, iH, 1, 1, iMoves, 0);
+        const int iAway = aiHeuristic(u.iLocX, u.iLocY, t.x, t.y);
+        if (iAway == iLastAway) continue;  // the far end, already timed
+        iLastAway = iAway;
+        benchReport(Name_("aiFindPath %s, %d cells away", tMap, iAway).c_str(),
+                    benchTime(iRuns, [&] { aiFindPath(0, t.x, t.y, false); }), dGoal);
     }
-    benchReport("aiFindPath, to an enemy 99 away", benchTime(iRuns, [&] {
-                    aiFindPath(0, iFarX, iFarY, false);
-                }), dSearchGoal);
-    // A cell 99 away ringed by water: every cell the unit can enter is searched.
-    const int wx = 10, wy = iMiddle + 99 - (iMiddle - wx);
-    for (int x = wx - 1; x <= wx + 1; x++)
-        for (int y = wy - 1; y <= wy + 1; y++)
-            if (x != wx || y != wy) map.iTerrain[0][x][y] = iWater;
-    benchReport("aiFindPath, to a walled-in cell 99 away", benchTime(iRuns, [&] {
-                    aiFindPath(0, wx, wy, false);
-                }), dSearchGoal);
+    benchReport(Name_("aiFindPath %s, to an enemy %d away", tMap,
+                      aiHeuristic(u.iLocX, u.iLocY, e.x, e.y)).c_str(),
+                benchTime(iRuns, [&] { aiFindPath(0, e.x, e.y, false); }), dGoal);
+    const stCell w = Toward_(iW, iH, -1, 1, 99, 1);
+    for (int x = w.x - 1; x <= w.x + 1; x++)
+        for (int y = w.y - 1; y <= w.y + 1; y++)
+            if (x != w.x || y != w.y) map.iTerrain[0][x][y] = iWater;
+    benchReport(Name_("aiFindPath %s, to a walled-in cell %d away", tMap,
+                      aiHeuristic(u.iLocX, u.iLocY, w.x, w.y)).c_str(),
+                benchTime(iRuns, [&] { aiFindPath(0, w.x, w.y, false); }), dGoal);
 }
 
 void Drawing_(int iRuns) {
@@ -131,7 +153,8 @@ int main(int argc, char** argv) {
     }
     const int iRuns = argc > 2 ? std::max(1, std::atoi(argv[2])) : 200;
     std::filesystem::current_path(argv[1]);
-    Drawing_(iRuns);
-    Searches_(iRuns);
+    Drawing_(iRuns);  // loads the rule set the searches' unit comes from
+    Searches_(giTilesWide, giTilesHigh, dSmallMapGoal, iRuns);
+    Searches_(giMaxMapSize, giMaxMapSize, dLargeMapGoal, iRuns);
     return 0;
 }

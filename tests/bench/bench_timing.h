@@ -25,7 +25,7 @@ inline std::vector<double> benchTime(int iRuns, const std::function<void()>& fnW
 inline void benchReport(const char* tWhat, const std::vector<double>& dTimes, double dGoal = 0) {
     const size_t n = dTimes.size();
     const double dMedian = n % 2 ? dTimes[n / 2] : (dTimes[n / 2 - 1] + dTimes[n / 2]) / 2;
-    std::printf("%-40s median %7.3f ms  min %7.3f ms  (%zu runs)", tWhat, dMedian, dTimes.front(), n);
+    std::printf("%-48s median %7.3f ms  min %7.3f ms  (%zu runs)", tWhat, dMedian, dTimes.front(), n);
     if (dGoal > 0) std::printf("  goal: at most %.2f ms", dGoal);
     std::printf("\n");
 }

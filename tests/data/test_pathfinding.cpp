@@ -138,20 +138,39 @@ TEST_F(PathTest, ImpassableGroundAndUnknownMovementTypes) {
     EXPECT_EQ(unitCost(0, 6, 5), -1);
 }
 
+TEST_F(PathTest, TheHighestLayerThatIsNotBlankGivesTheCost) {
+    map.iTerrain[3][6][5] = 3;  // rock on the top layer east of the unit
+    map.iTerrain[1][5][6] = 3;  // forest over rock south of it
+    map.iTerrain[2][5][6] = 2;
+    Place(0, 1, 5, 5, 3, 0);
+    aiRange(0);
+    EXPECT_EQ(map.iRange[6][5], 0);
+    EXPECT_EQ(map.iRange[5][6], 1);
+    EXPECT_EQ(map.iRange[5][7], 0);  // 3 + 1 moves
+    ASSERT_EQ(aiFindPath(0, 7, 5, false), 0);
+    EXPECT_EQ(unit[0].vPath.back().iDistance, 4);  // round the rock
+    ASSERT_EQ(aiFindPath(0, 5, 7, false), 0);
+    EXPECT_EQ(unit[0].vPath.back().iDistance, 4);  // round the forest, as dear as through it
+}
+
 TEST_F(PathTest, AttackRingsStopAtTheEdge) {
+    // The codes marked anywhere in the grid, beyond the map's 20 by 15 too.
+    auto marked = [] {
+        int n = 0;
+        for (int x = 0; x < 120; x++)
+            for (int y = 0; y < 120; y++) n += map.iRange[x][y] == 3;
+        return n;
+    };
     Place(0, 1, 10, 10, 0, 2, 1);
     aiAttackRange(0, 10, 10);
-    int iMarked = 0;
-    for (int x = 0; x < 20; x++)
-        for (int y = 0; y < 15; y++) iMarked += map.iRange[x][y] == 3;
-    EXPECT_EQ(iMarked, 8 + 12);
+    EXPECT_EQ(marked(), 8 + 12);
     EXPECT_EQ(map.iRange[10][11], 0);
     map.ClearRange();
-    aiAttackRange(0, 1, 1);  // near the corner the rings are cut off
-    iMarked = 0;
-    for (int x = 0; x < 20; x++)
-        for (int y = 0; y < 15; y++) iMarked += map.iRange[x][y] == 3;
-    EXPECT_EQ(iMarked, 6 + 6);
+    aiAttackRange(0, 1, 1);  // near the corners the rings are cut off
+    EXPECT_EQ(marked(), 6 + 6);
+    map.ClearRange();
+    aiAttackRange(0, 18, 13);
+    EXPECT_EQ(marked(), 12);
     map.ClearRange();
     Place(0, 1, 0, 0, 0, 0, 0);
     aiAttackRange(0, 0, 0);
@@ -180,6 +199,36 @@ TEST_F(PathTest, CheapestPaths) {
     map.iTerrain[0][5][5] = 1;
     EXPECT_EQ(aiFindPath(0, 5, 5, false), -1);
 
+    for (auto [x, y] : {std::pair{20, 0}, {0, 15}, {-1, 0}, {0, -1}}) {  // beyond the map
+        EXPECT_EQ(aiFindPath(0, x, y, false), -1) << x << "," << y;
+        EXPECT_TRUE(unit[0].vPath.empty());
+    }
+}
+
+TEST_F(PathTest, AUnitBeyondTheMapsSizeStepsOnlyIntoTheMap) {
+    // Units stand inside the map in a battle; damaged data may put one beyond
+    // its size. A search over a wider map comes first, so that nothing of it may
+    // be taken for the narrow map's cells.
+    map.iSizeX = 40;
+    Place(0, 1, 30, 5, 3);
+    aiRange(0);
+    map.iSizeX = 20;
+    auto reached = [] {
+        std::vector<std::pair<int, int>> v;
+        for (int x = 0; x < 120; x++)
+            for (int y = 0; y < 120; y++)
+                if (map.iRange[x][y] != 0) v.push_back({x, y});
+        return v;
+    };
+    using vCells = std::vector<std::pair<int, int>>;
+    map.ClearRange();
+    Place(0, 1, 21, 5, 3, 0);
+    aiRange(0);
+    EXPECT_EQ(reached(), (vCells{{21, 5}}));
+    map.ClearRange();
+    Place(0, 1, 20, 5, 2, 0);  // next to the east edge: it steps in
+    aiRange(0);
+    EXPECT_EQ(reached(), (vCells{{18, 5}, {19, 4}, {19, 5}, {19, 6}, {20, 5}}));
 }
 
 TEST_F(PathTest, AmongEqualPathsTheOneFoundFirst) {
@@ -239,6 +288,12 @@ TEST_F(PathTest, PathsStayInsideTheMapWhereOutsideWouldBeCheaper) {
 // the unit's own cell (bLeaveAnyStart).
 std::vector<int> Reference(int iUnit, bool bLeaveAnyStart) {
     const CUnit& u = unit[iUnit];
+    std::vector<int> iEnter(20 * 15);  // the cost of entering each cell, -1 where it cannot
+    for (int x = 0; x < 20; x++)
+        for (int y = 0; y < 15; y++) {
+            const int f = unitAt(x, y);
+            iEnter[x * 15 + y] = f != -1 && f != u.iFaction ? -1 : unitCost(iUnit, x, y);
+        }
     std::vector<int> iCost(20 * 15, -1);
     iCost[u.iLocX * 15 + u.iLocY] = 0;
     if (!bLeaveAnyStart && unitCost(iUnit, u.iLocX, u.iLocY) < 0) return iCost;
@@ -252,9 +307,8 @@ std::vector<int> Reference(int iUnit, bool bLeaveAnyStart) {
                 for (int d = 0; d < 4; d++) {
                     const int nx = x + dx[d], ny = y + dy[d];
                     if (nx < 0 || ny < 0 || nx >= 20 || ny >= 15) continue;
-                    const int e = unitCost(iUnit, nx, ny);
-                    const int f = unitAt(nx, ny);
-                    if (e < 0 || (f != -1 && f != u.iFaction)) continue;
+                    const int e = iEnter[nx * 15 + ny];
+                    if (e < 0) continue;
                     int& n = iCost[nx * 15 + ny];
                     if (n < 0 || c + e < n) {
                         n = c + e;
