@@ -59,9 +59,9 @@ private:
     int PaletteDisplay_();
     int Menu_();
     int MenuDisplay_();
-    // Tells the user what went wrong (a text of "map_editor", after tLead) until
+    // Tells the user what went wrong (a text of "map_editor", then tAfter) until
     // "okay" or Esc.
-    void Notice_(const std::string& tHandle, const std::string& tLead = "");
+    void Notice_(const std::string& tHandle, const std::string& tAfter = "");
     // The map as the view shows it, for the palette and the menu to draw behind them.
     void DrawMap_();
     // The menu's file entries; "new" answers whether the menu is to be left.

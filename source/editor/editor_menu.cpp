@@ -172,7 +172,7 @@ void CMapEditor::MenuRestore_() {
         // Saved over its file, the map would lose what its rule set lacks.
         if (iDropped > 0) {
             DrawMap_();
-            Notice_("load_dropped", txtInt(iDropped) + " ");
+            Notice_("load_dropped", txtInt(iDropped));
         }
     } else if (!tName.empty()) {
         DrawMap_();
@@ -195,13 +195,13 @@ bool CMapEditor::MenuNew_() {
     return true;
 }
 
-void CMapEditor::Notice_(const std::string& tHandle, const std::string& tLead) {
+void CMapEditor::Notice_(const std::string& tHandle, const std::string& tAfter) {
     guiKillAll();
     BITMAP* mBG = create_bitmap(sys_iScreenWidth, sys_iScreenHeight);
     screenGet(mBG);
     guiDarken(mBG, 0, 0, sys_iScreenWidth, sys_iScreenHeight);
     win.New(1, "window", 144, 176, 352, 128);
-    txtNew(iNoticeText, 160, 192, tLead + txt.Get(tHandle), 3, 320, 0, 0);
+    txtNew(iNoticeText, 160, 192, txt.Get(tHandle) + tAfter, 3, 320, 0, 0);
     butNewLabelled(iNoticeOkay, 264, 272, "sml_01", txt.Get("okay"));
     bool bDone = false;
     while (!bDone) {

@@ -218,7 +218,7 @@ TEST_F(EditorTest, AMapThatLosesValuesOnLoadingSaysHowManySoThatItIsNotSavedOver
     CInputScript s;
     ::testing::internal::CaptureStderr();
     Restore(s, 0).Then([] {
-        EXPECT_EQ(sText[0].tText, "3 " + txt.Get("load_dropped"));
+        EXPECT_EQ(sText[0].tText, txt.Get("load_dropped") + "3");
         EXPECT_EQ(map.iGeneric[1][1], 0);
         EXPECT_EQ(map.iGeneric[3][1], 2);
         EXPECT_EQ(map.iFlag[3][1], -1);
