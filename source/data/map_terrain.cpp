@@ -81,7 +81,7 @@ int terrainLoad(const std::string& tFile) {
                    }
                    // Listed once, where its number first comes in the file.
                    const int n = static_cast<int>(&t - terrain);
-                   int* pEnd = giTerrainPres + giTerrainSlotsUsed + 1;
+                   int* pEnd = giTerrainPres + (giTerrainSlotsUsed + 1);
                    if (std::find(giTerrainPres, pEnd, n) == pEnd) giTerrainPres[++giTerrainSlotsUsed] = n;
                });
     // A base may name a terrain later in the file: looked up once all are read.
