@@ -44,10 +44,11 @@ void TerrainKeys_(CRecordFile& r, CTerrain& t) {
     if (r.tInput == "COST") {
         r.Nested({"for"}, [&] {
             if (r.tInput != "for") return;
-            const int iType = movetypeFind(r.Read());
+            const std::string tType = r.Read();
+            const int iType = movetypeFind(tType);
             if (r.Advance() == "=") r.Advance();
             if (iType >= 0) t.iCost[iType] = parInt(r.tInput);
-            if (iType < 0) r.Warn("a cost for an unknown movement type");
+            if (iType < 0) r.Warn("the cost for unknown movement type " + tType + " ignored");
         });
     }
     if (r.tInput == "PROPERTIES") {

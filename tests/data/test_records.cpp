@@ -79,13 +79,21 @@ TEST_F(RecordTest, NumberedRecordsFillTheSlotsTheirNumbersNameAndCountEachSlotOn
 }
 
 TEST_F(RecordTest, TheLaterRecordOfARepeatedNumberReplacesTheEarlierWhole) {
-    Load(classLoad, "CLASS 4 Knight { handle kn ITEMS { active lance } LEVELS { next = 9 } }\n"
+    Load(skillLoad, "SKILL Lance { handle lance }");
+    Load(classLoad, "CLASS 4 Knight { handle kn ITEMS { active lance } LEVELS { next = 9 } "
+                    "SKILLS { type lance 4 } }\n"
                     "CLASS 4 Page { BASE_STATS { hp 3 } }");
     EXPECT_EQ(rank[4].tName, "Page");
     EXPECT_EQ(rank[4].tHandle, "Page");
     EXPECT_EQ(rank[4].tItem[0], "!NULL");
+    EXPECT_FALSE(rank[4].bSlotActive[0]);
+    EXPECT_EQ(rank[4].iSkill[0], 0);
     EXPECT_EQ(rank[4].iNext, 25);
     EXPECT_EQ(rank[4].iBHP, 3);
+
+    Load(factionLoad, "FACTION 2 Old { description \"Long gone\" } FACTION 2 New { }");
+    EXPECT_EQ(faction[2].tName, "New");
+    EXPECT_EQ(faction[2].tDescription, "");
 
     Load(terrainLoad, "TERRAIN 0 Blank { } TERRAIN 2 Mud { } TERRAIN 1 Dry { } TERRAIN 2 Bog { heal = 5 }");
     EXPECT_EQ(giTerrainSlotsUsed, 2);
@@ -123,10 +131,13 @@ TEST_F(RecordTest, NamesThatNoRecordDefinesAreToldWithTheRecordThatUsesThem) {
          {"t.data: CLASS 3 C: item gem is not in items.data: its slot shows empty\n",
           "t.data: CLASS 3 C: unknown skill axe\n"},
          {"rock", "NULL", "sling"}},
-        {"terrain bases, also one defined later in the file",
-         {{terrainLoad, "TERRAIN 1 Wood { base = Grass } TERRAIN 2 Grass { } TERRAIN 3 Reef { base = Sea }"}},
-         {"t.data: TERRAIN 3 Reef: base Sea is no terrain of this file: it is painted without one\n"},
-         {"Wood"}},
+        {"terrain bases and costs; a base may come later in the file",
+         {{movetypeLoad, "TYPE 1 foot { }"},
+          {terrainLoad, "TERRAIN 1 Reef { base = Sea COST { for foot = 1 for swim = 1 } } TERRAIN 0 Blank { } "
+                        "TERRAIN 2 Wood { base = Grass } TERRAIN 3 Grass { base = Blank }"}},
+         {"t.data: TERRAIN 1 Reef: base Sea is no terrain of this file: it is painted without one\n",
+          "t.data: TERRAIN 1 Reef: the cost for unknown movement type swim ignored\n"},
+         {"Wood", "Grass:", "foot"}},
         {"songs",
          {{factionLoad, "FACTION 1 A { song = 1 } FACTION 2 B { song = 7 } FACTION 3 C { } "
                         "FACTION 4 D { song = 0 } FACTION 5 E { song = 300 }"}},
@@ -144,7 +155,7 @@ TEST_F(RecordTest, NamesThatNoRecordDefinesAreToldWithTheRecordThatUsesThem) {
         for (const std::string& t : c.tNotTold) EXPECT_EQ(tReport.find(t), std::string::npos) << c.tName << ": " << tReport;
     }
     music.Purge();
-    EXPECT_EQ(terrainFind("Grass"), 2);
+    EXPECT_EQ(terrainFind("Grass"), 3);
 }
 
 TEST_F(RecordTest, TheGrammarsEdgeCases) {
