@@ -207,6 +207,30 @@ TEST_F(EditorTest, TheSelectionsStepOverTheNumbersARuleSetLeavesOut) {
     editMap();
 }
 
+TEST_F(EditorTest, ASelectionTheLoadedRuleSetLacksGoesToTheNearestItHasAboveElseBelow) {
+    tmp.Write("shared/maps/a_sparse.map", testMapText("sparse", 20, 15, {}));
+    tmp.Write("shared/maps/b_classic.map", testMapText("classic", 20, 15, {}));
+    CInputScript s;
+    // Classic: Fort (3), Archer (2), Blue (2); sparse has terrains 0, 1, 7, classes
+    // 1, 5, 20 and factions 1, 9.
+    s.Tap(KEY_EQUALS).Tap(KEY_EQUALS).Tap(KEY_U).Tap(KEY_EQUALS).Tap(KEY_STOP);
+    Restore(s, 0).Click(iMenuX, iContinueY).Wait(2);
+    s.Wait(1).Then([] { EXPECT_EQ(Text(1), "Pike"); });
+    s.Paint(At(2), At(2)).Tap(KEY_T).Wait(1).Then([] {
+        EXPECT_EQ(map.iFaction[2][2], 9);
+        EXPECT_EQ(Text(1), "Marsh");
+    });
+    s.Tap(KEY_U).Tap(KEY_EQUALS);
+    Restore(s, 1).Click(iMenuX, iContinueY).Wait(2);
+    s.Wait(1).Then([] { EXPECT_EQ(Text(1), "Archer"); });
+    s.Paint(At(2), At(2)).Tap(KEY_T).Wait(1).Then([] {
+        EXPECT_EQ(map.iFaction[2][2], 2);
+        EXPECT_EQ(Text(1), "Fort");
+    });
+    Quit(s);
+    editMap();
+}
+
 TEST_F(EditorTest, AMapThatLosesValuesOnLoadingSaysHowManySoThatItIsNotSavedOverUnseen) {
     // Two units of classes classic lacks (40 and 5) and a flag of a faction it lacks.
     tmp.Write("shared/maps/lossy.map",
