@@ -1,6 +1,7 @@
 // The record grammar of the rule-set table files: records of a keyword, a header
 // and a block of keys up to "}", with one level of nested capitalised blocks and
 // "#" comments between records. The end of the file ends every record and block.
+// Also the tables' slots: cleared before a load, filled by number, counted.
 #pragma once
 
 #include <algorithm>
