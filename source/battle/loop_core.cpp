@@ -26,18 +26,17 @@ void Free_(BITMAP*& m) {
     m = nullptr;
 }
 
-// The next faction after iFrom in the cyclic order 0 to giTotalFactions that is
-// active; iFrom itself when no other is.
+// The next faction after iFrom, in the cyclic order of the table's slots, that is
+// active; iFrom itself when no other is. Every loop over factions runs over all
+// the slots: a rule set's faction numbers may leave gaps, which never take part.
 int NextActive_(int iFrom) {
     int f = iFrom;
-    for (int i = 0; i <= giTotalFactions; i++) {
-        f = f >= giTotalFactions ? 0 : f + 1;
+    for (int i = 0; i < giMaxFactions; i++) {
+        f = (f + 1) % giMaxFactions;
         if (faction[f].bActive) return f;
     }
     return iFrom;
 }
-
-bool Placeable_(int c, int f) { return c > 0 && c < giMaxClasses && f >= 0 && f < giMaxFactions; }
 
 }  // namespace
 
@@ -96,7 +95,7 @@ int CMainLoop::SetUnit_(int iUnit, int x, int y) {
 
 int CMainLoop::SetupMap() {
     giTeams = 0;
-    for (int f = 0; f <= giTotalFactions; f++) {
+    for (int f = 0; f < giMaxFactions; f++) {
         faction[f].bActive = false;
         faction[f].iUnits = 0;
         faction[f].iFlags = -1;
@@ -106,12 +105,12 @@ int CMainLoop::SetupMap() {
     int n = 0;
     for (int x = 0; x < map.iSizeX; x++) {
         for (int y = 0; y < map.iSizeY; y++) {
+            // Only the classes and factions of the rule set take part.
             const int iOwner = map.iFlag[x][y];
-            if (iOwner >= 0 && iOwner < giMaxFactions)
+            if (factionDefined(iOwner))
                 faction[iOwner].iFlags = faction[iOwner].iFlags == -1 ? 1 : faction[iOwner].iFlags + 1;
             // The map file holds at most 100 units; the table has room for no more.
-            if (map.iGeneric[x][y] != 0 && n < giMaxUnits &&
-                Placeable_(map.iGeneric[x][y], map.iFaction[x][y]))
+            if (n < giMaxUnits && classDefined(map.iGeneric[x][y]) && factionDefined(map.iFaction[x][y]))
                 SetUnit_(n++, x, y);
         }
     }
@@ -119,7 +118,7 @@ int CMainLoop::SetupMap() {
 }
 
 int CMainLoop::FactionCheck_() {
-    for (int f = 0; f <= giTotalFactions; f++) {
+    for (int f = 0; f < giMaxFactions; f++) {
         CFaction& k = faction[f];
         if (!k.bActive) continue;
         if (k.iUnits <= 0) k.bActive = false;
@@ -177,7 +176,7 @@ int CMainLoop::Step_() {
     FactionCheck_();
     if (giTeams == 1) {
         bQuit = true;
-        for (int f = 0; f <= giTotalFactions; f++)
+        for (int f = 0; f < giMaxFactions; f++)
             if (faction[f].bActive) iWinner = f;
     }
     if (iFadeSpeed != 0) {

@@ -1,9 +1,12 @@
 #include "data/class_data.h"
 
+#include <allegro.h>
+
 #include <algorithm>
 #include <climits>
 
 #include "data/attribute_header.h"
+#include "data/item_data.h"
 #include "data/ruleset_images.h"
 #include "data/ruleset_records.h"
 #include "data/type_data.h"
@@ -30,6 +33,14 @@ int CClass::Purge() {
     return 0;
 }
 
+int CClass::Clear() {
+    if (mUnit) destroy_bitmap(mUnit);
+    *this = CClass();
+    return 0;
+}
+
+bool classDefined(int iClass) { return iClass >= 1 && iClass < giMaxClasses && rank[iClass].bDefined; }
+
 namespace {
 
 void ClassKeys_(CRecordFile& r, CClass& c) {
@@ -38,7 +49,7 @@ void ClassKeys_(CRecordFile& r, CClass& c) {
     if (r.tInput == "type") {
         const std::string tType = r.Read();
         c.iType = movetypeFind(tType);
-        if (c.iType < 0) r.Warn("CLASS " + c.tName, "unknown movement type " + tType + ": it cannot move");
+        if (c.iType < 0) r.Warn("unknown movement type " + tType + ": it cannot move");
     }
     if (r.tInput == "LEVELS") {
         r.Nested({"max", "next", "next_growth", "exp", "exp_growth", "offset"}, [&] {
@@ -90,7 +101,7 @@ void ClassKeys_(CRecordFile& r, CClass& c) {
             const std::string tSkill = r.Read();
             const int s = skillGet(tSkill);
             if (s >= 0 && s < giMaxSkills) c.iSkill[s] = r.ReadInt();
-            if (s < 0) r.Warn("CLASS " + c.tName, "unknown skill " + tSkill);
+            if (s < 0) r.Warn("unknown skill " + tSkill);
         });
     }
     if (r.tInput == "ITEMS") {
@@ -103,8 +114,10 @@ void ClassKeys_(CRecordFile& r, CClass& c) {
             if (i < giMaxSlots) {
                 c.bSlotActive[i] = bActive;
                 c.tItem[i] = tHandle;
+                if (tHandle != "!NULL" && itemGet(tHandle) < 0)
+                    r.Warn("item " + tHandle + " is not in items.data: its slot shows empty");
             } else {
-                r.Warn("CLASS " + c.tName, "item " + tHandle + " skipped: at most 15 slots");
+                r.Warn("item " + tHandle + " skipped: at most 15 slots");
             }
             i++;
         });
@@ -114,22 +127,19 @@ void ClassKeys_(CRecordFile& r, CClass& c) {
 }  // namespace
 
 int classLoad(const std::string& tFile) {
-    giClassSlotsUsed = 0;
+    recordClear(rank);
     static CClass sSkipped;  // takes the records whose number is outside 1 to 249
-    return parRecords(tFile, "The class data that the engine needs appears to be missing.",
-                      {"CLASS"}, [](CRecordFile& r, const std::string&) {
-                          const int n = r.ReadInt();
-                          const bool bStored = n >= 1 && n < giMaxClasses;
-                          if (bStored) giClassSlotsUsed++;
-                          CClass& c = bStored ? rank[n] : sSkipped;
-                          c.Purge();
-                          c.tName = c.tHandle = r.Read();
-                          if (!bStored) r.Warn("CLASS " + std::to_string(n) + " " + c.tName,
-                                               "skipped: the number must be 1 to 249");
-                          r.Advance();
-                          r.Block({"handle", "sprite", "type", "LEVELS", "ANIMATION", "ATTACK", "BASE_STATS", "SKILLS", "ITEMS"},
-                                  [&] { ClassKeys_(r, c); });
-                          // A class without a sheet draws and copies the placeholder.
-                          if (!c.mUnit) rulesetPlaceholder(c.mUnit);
-                      });
+    parRecords(tFile, "The class data that the engine needs appears to be missing.", {"CLASS"},
+               [](CRecordFile& r, const std::string&) {
+                   CClass& c = recordNumbered(r, rank, 1, 0, sSkipped);
+                   c.tHandle = c.tName;
+                   r.Advance();
+                   r.Block({"handle", "sprite", "type", "LEVELS", "ANIMATION", "ATTACK", "BASE_STATS", "SKILLS", "ITEMS"},
+                           [&] { ClassKeys_(r, c); });
+                   // A class without a sheet draws and copies the placeholder.
+                   if (!c.mUnit) rulesetPlaceholder(c.mUnit);
+                   sSkipped.Clear();
+               });
+    giClassSlotsUsed = recordCount(rank);
+    return 0;
 }

@@ -18,6 +18,7 @@ public:
     CClass(const CClass&) = delete;
     CClass& operator=(const CClass&) = delete;
 
+    bool bDefined = false;  // the loaded rule set has a record of this number
     std::string tName;
     std::string tHandle;
     std::string tDescription;
@@ -52,10 +53,18 @@ public:
     int iRange = 0;  // width of the attack band
 
     int Purge();
+    // Frees the sheet and makes the slot what it was before any load: undefined.
+    int Clear();
+
+private:
+    CClass& operator=(CClass&&) = default;  // for Clear alone
 };
 
 extern CClass rank[giMaxClasses];
-extern int giClassSlotsUsed;
+extern int giClassSlotsUsed;  // the classes the last load defined
 
-// Reads "class.data": "CLASS" n (1 to 249) name records.
+// Reads "class.data": "CLASS" n (1 to 249) name records, in place of every
+// class an earlier load defined.
 int classLoad(const std::string& tFile);
+// A class of the loaded rule set: 1 to 249 and defined by its class file.
+bool classDefined(int iClass);

@@ -24,6 +24,17 @@ int CFaction::Purge() {
     return 0;
 }
 
+int CFaction::Clear() {
+    for (BITMAP* m : {mIcon, mBanner, mHeader, mLeaderFull})
+        if (m) destroy_bitmap(m);
+    *this = CFaction();
+    return 0;
+}
+
+bool factionDefined(int iFaction) {
+    return iFaction >= 1 && iFaction < giMaxFactions && faction[iFaction].bDefined;
+}
+
 namespace {
 
 void FactionKeys_(CRecordFile& r, CFaction& f) {
@@ -34,11 +45,15 @@ void FactionKeys_(CRecordFile& r, CFaction& f) {
         // Worked out wide: the lowest int minus 1 would overflow.
         const long long iPalette = static_cast<long long>(parInt(r.Advance())) - 1;
         if (iPalette >= 0 && iPalette < giChartPalettes) f.iColor = static_cast<int>(iPalette);
-        else r.Warn("FACTION " + f.tName, "color " + r.tInput + " skipped: it must be 1 to 10");
+        else r.Warn("color " + r.tInput + " skipped: it must be 1 to 10");
     }
     if (r.tInput == "song") {
         r.Read();
         f.iMusic = r.ReadInt();
+        // Slot 0 is silence; any other must be a piece of the music list read before.
+        const bool bPiece = f.iMusic > 0 && f.iMusic < sys_iMaxBGMs && !music.tBGM[f.iMusic].empty();
+        if (f.iMusic != 0 && !bPiece)
+            r.Warn("song " + std::to_string(f.iMusic) + " is no piece of bgm.data: its turns play no music");
     }
     if (r.tInput == "SPRITES") {
         r.Nested({"icon", "header", "full", "flag"}, [&] {
@@ -63,21 +78,18 @@ void FactionKeys_(CRecordFile& r, CFaction& f) {
 }  // namespace
 
 int factionLoad(const std::string& tFile) {
-    giTotalFactions = 0;
+    recordClear(faction);
     static CFaction sSkipped;  // takes the records whose number is outside 1 to 15
-    return parRecords(tFile, "The faction data that the engine needs appears to be missing.",
-                      {"FACTION"}, [](CRecordFile& r, const std::string&) {
-                          const int n = r.ReadInt();
-                          const bool bStored = n >= 1 && n < giMaxFactions;
-                          if (bStored) giTotalFactions++;
-                          CFaction& f = bStored ? faction[n] : sSkipped;
-                          f.Purge();
-                          f.tName = f.tHandle = r.Read();
-                          if (!bStored) r.Warn("FACTION " + std::to_string(n) + " " + f.tName,
-                                               "skipped: the number must be 1 to 15");
-                          r.Advance();
-                          r.Block({"description", "color", "song", "SPRITES"}, [&] { FactionKeys_(r, f); });
-                      });
+    parRecords(tFile, "The faction data that the engine needs appears to be missing.", {"FACTION"},
+               [](CRecordFile& r, const std::string&) {
+                   CFaction& f = recordNumbered(r, faction, 1, 0, sSkipped);
+                   f.tHandle = f.tName;
+                   r.Advance();
+                   r.Block({"description", "color", "song", "SPRITES"}, [&] { FactionKeys_(r, f); });
+                   sSkipped.Clear();
+               });
+    giTotalFactions = recordCount(faction);
+    return 0;
 }
 
 int factionStart(int iFaction) {

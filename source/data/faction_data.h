@@ -16,6 +16,7 @@ public:
     CFaction(const CFaction&) = delete;
     CFaction& operator=(const CFaction&) = delete;
 
+    bool bDefined = false;          // the loaded rule set has a record of this number
     BITMAP* mBanner = nullptr;      // the flag on the map ("flag")
     BITMAP* mHeader = nullptr;      // the battle screen's faction header
     BITMAP* mLeaderFull = nullptr;  // the leader's full picture
@@ -32,13 +33,21 @@ public:
     std::string tName;
 
     int Purge();
+    // Frees the images and makes the slot what it was before any load: undefined.
+    int Clear();
+
+private:
+    CFaction& operator=(CFaction&&) = default;  // for Clear alone
 };
 
 extern CFaction faction[giMaxFactions];
-extern int giTotalFactions;
+extern int giTotalFactions;  // the factions the last load defined
 
-// Reads "faction.data": "FACTION" n (1 to 15) name records.
+// Reads "faction.data": "FACTION" n (1 to 15) name records, in place of every
+// faction an earlier load defined.
 int factionLoad(const std::string& tFile);
+// A faction of the loaded rule set: 1 to 15 and defined by its faction file.
+bool factionDefined(int iFaction);
 
 // Start of the faction's turn: its units on healing terrain regain hit points,
 // shown as floating messages. Units whose hit points are gone are not healed.

@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <vector>
 
 #include "data/class_data.h"
@@ -108,14 +109,41 @@ bool Parse_(const std::string& tFile, stMapFile& m) {
     return iPlaced <= iMaxPlacedUnits;
 }
 
-// Keeps a value the loaded rule set defines; anything else becomes iNone.
-int Checked_(int iValue, bool bDefined, int iNone, int& iDropped) {
-    if (bDefined) return iValue;
-    iDropped++;
-    return iNone;
-}
+// The values of a map that its rule set lacks, counted by what was wrong with
+// them, for the map maker to read on standard error.
+class CDropped {
+public:
+    int iTotal = 0;
 
-int Apply_(const stMapFile& m) {
+    // Keeps a value the rule set defines; anything else becomes iNone, counted
+    // under the reason fnReason gives.
+    template <class F>
+    int Checked(int iValue, bool bDefined, int iNone, const F& fnReason) {
+        if (bDefined) return iValue;
+        iTotal++;
+        iTimes[fnReason()]++;
+        return iNone;
+    }
+    // One line for each reason; a damaged map may hold thousands of them.
+    void Tell(const std::string& tFile) const {
+        constexpr int iMaxLines = 10;
+        int iLines = 0;
+        for (const auto& [tReason, n] : iTimes) {
+            if (iLines++ == iMaxLines) {
+                std::fprintf(stderr, "%s: and %d more kinds of values dropped\n", tFile.c_str(),
+                             static_cast<int>(iTimes.size()) - iMaxLines);
+                break;
+            }
+            const std::string tTimes = n == 1 ? "once" : std::to_string(n) + " times";
+            std::fprintf(stderr, "%s: %s, %s\n", tFile.c_str(), tReason.c_str(), tTimes.c_str());
+        }
+    }
+
+private:
+    std::map<std::string, int> iTimes;
+};
+
+int Apply_(const std::string& tFile, const stMapFile& m) {
     map.Clear();
     map.tVersion = m.tVersion;
     map.tName = m.tName;
@@ -123,8 +151,9 @@ int Apply_(const stMapFile& m) {
     map.tDescription = m.tDescription;
     map.iSizeX = m.iSizeX;
     map.iSizeY = m.iSizeY;
-    const auto isFaction = [](int f) { return f >= 1 && f <= giTotalFactions && f < giMaxFactions; };
-    int iDropped = 0;
+    // Each value against the slots the rule set defines, which may leave gaps.
+    const std::string tLacks = " is not defined by rule set " + m.tRuleSet;
+    CDropped d;
     std::size_t c = 0;
     for (int x = 0; x < m.iSizeX; x++) {
         for (int y = 0; y < m.iSizeY; y++, c += m.iPerCell) {
@@ -132,19 +161,29 @@ int Apply_(const stMapFile& m) {
             for (int l = 0; l < giTerrainLayers; l++) {
                 const int t = v[2 * l];
                 const int k = v[2 * l + 1];
-                map.iTerrain[l][x][y] =
-                    Checked_(t, t >= 0 && t <= giTerrainSlotsUsed && t < giMaxTerrains, 0, iDropped);
-                map.iTile[l][x][y] = Checked_(k, k >= 0 && k <= giMaxTileVariant, 0, iDropped);
+                map.iTerrain[l][x][y] = d.Checked(t, t == 0 || terrainDefined(t), 0, [&] {
+                    return "terrain " + std::to_string(t) + tLacks + ": blank there";
+                });
+                map.iTile[l][x][y] = d.Checked(k, k >= 0 && k <= giMaxTileVariant, 0, [&] {
+                    return "tile variant " + std::to_string(k) + " is not 0 to 18: 0 there";
+                });
             }
             const int g = v[8];
-            const bool bUnit = g >= 1 && g <= giClassSlotsUsed && g < giMaxClasses && isFaction(v[9]);
-            map.iGeneric[x][y] = Checked_(g, g == 0 || bUnit, 0, iDropped);
-            map.iFaction[x][y] = v[9];  // read only where a unit stands
+            const int f = v[9];
+            const bool bClass = g == 0 || classDefined(g);
+            map.iGeneric[x][y] = d.Checked(g, bClass && (g == 0 || factionDefined(f)), 0, [&] {
+                return (bClass ? "faction " + std::to_string(f) : "class " + std::to_string(g)) + tLacks +
+                       ": its unit left out";
+            });
+            map.iFaction[x][y] = f;  // read only where a unit stands
             if (m.iPerCell == iCellValues)
-                map.iFlag[x][y] = Checked_(v[10], v[10] == -1 || isFaction(v[10]), -1, iDropped);
+                map.iFlag[x][y] = d.Checked(v[10], v[10] == -1 || factionDefined(v[10]), -1, [&] {
+                    return "faction " + std::to_string(v[10]) + tLacks + ": its flag left out";
+                });
         }
     }
-    return iDropped;
+    d.Tell(tFile);
+    return d.iTotal;
 }
 
 // The mode of the map file: that of the file it replaces, else what creating a
@@ -232,7 +271,7 @@ int loadMap(const std::string& tFile, int* piDropped) {
         return -1;
     }
     if (rulesetLoad(m.tRuleSet) != 0) return -1;
-    const int iDropped = Apply_(m);
+    const int iDropped = Apply_(tFile, m);
     if (iDropped > 0)
         std::fprintf(stderr, "%s: %d values that rule set %s does not define were dropped\n",
                      tFile.c_str(), iDropped, m.tRuleSet.c_str());

@@ -10,6 +10,11 @@ int CItem::Purge() {
     return 0;
 }
 
+int CItem::Clear() {
+    *this = CItem();
+    return 0;
+}
+
 namespace {
 
 struct stItemKind {
@@ -41,6 +46,7 @@ void ItemKeys_(CRecordFile& r, CItem& i) {
 }  // namespace
 
 int itemLoad(const std::string& tFile) {
+    recordClear(item);
     giTotalItems = 0;
     static CItem sSkipped;  // takes the records beyond the table
     std::vector<std::string> tKeywords;
@@ -52,7 +58,8 @@ int itemLoad(const std::string& tFile) {
                           for (const stItemKind& k : sItemKinds)
                               if (tKeyword == k.tKeyword) i.iClass = k.iKind;
                           i.tName = i.tHandle = r.Read();
-                          if (&i == &sSkipped) r.Warn(tKeyword + " " + i.tName, "skipped: at most 500 items");
+                          r.tRecord += " " + i.tName;
+                          if (&i == &sSkipped) r.Warn("skipped: at most 500 items");
                           r.Advance();
                           r.Block({"handle", "icon", "PROPERTIES"}, [&] { ItemKeys_(r, i); });
                       });

@@ -16,13 +16,16 @@ public:
     std::string tName;
 
     int Purge();
+    // Makes the slot what it was before any load.
+    int Clear();
 };
 
 extern CItem item[giMaxItems];
 extern int giTotalItems;
 
 // Reads "items.data": "WEAPON", "CONSUMABLE", "ACCESSORY", "SUPPLEMENT" or "PROP"
-// records fill slots from 0 in file order.
+// records fill slots from 0 in file order, in place of every item an earlier
+// load read.
 int itemLoad(const std::string& tFile);
 // The first slot whose handle is tHandle, or -1.
 int itemGet(const std::string& tHandle);

@@ -14,6 +14,7 @@ inline constexpr int giSmoothDiagonal = 3;
 
 class CTerrain {
 public:
+    bool bDefined = false;  // the loaded rule set has a record of this number
     std::string tName;
     std::string tHandle;
     std::string tBase;  // handle of the terrain painted beneath it
@@ -26,16 +27,20 @@ public:
     int iRec = 0;
 
     int Purge();
+    // Makes the slot what it was before any load: undefined.
+    int Clear();
 };
 
 extern CTerrain terrain[giMaxTerrains];
-extern int giTerrainSlotsUsed;           // records read by the last load, minus 1
-extern int giTerrainPres[giMaxTerrains];  // terrain numbers in file order
+extern int giTerrainSlotsUsed;           // the terrains the last load defined, minus 1
+extern int giTerrainPres[giMaxTerrains];  // their numbers, each once, in file order
 
 // Reads "terrain.data": "TERRAIN" n (0 to 49) name, with "base", "smoothing",
-// "COST" and "PROPERTIES".
+// "COST" and "PROPERTIES", in place of every terrain an earlier load defined.
 int terrainLoad(const std::string& tFile);
-// The first slot 0 to giTerrainSlotsUsed whose handle is tToFind, or -1.
+// A terrain of the loaded rule set: 0 to 49 and defined by its terrain file.
+bool terrainDefined(int iTerrain);
+// The first defined slot whose handle is tToFind, or -1.
 int terrainFind(const std::string& tToFind);
 // The terrain shown on a cell: its highest non-blank layer, or 0.
 int terrainAt(int iX, int iY);

@@ -1,5 +1,7 @@
 #include "data/map_terrain-data.h"
 
+#include <algorithm>
+
 #include "data/attribute_header.h"
 #include "data/map_data.h"
 #include "data/ruleset_records.h"
@@ -14,6 +16,15 @@ int CTerrain::Purge() {
     for (int& c : iCost) c = -1;
     iDef = iRes = iAvo = iHeal = iRec = 0;
     return 0;
+}
+
+int CTerrain::Clear() {
+    *this = CTerrain();
+    return 0;
+}
+
+bool terrainDefined(int iTerrain) {
+    return iTerrain >= 0 && iTerrain < giMaxTerrains && terrain[iTerrain].bDefined;
 }
 
 namespace {
@@ -33,10 +44,11 @@ void TerrainKeys_(CRecordFile& r, CTerrain& t) {
     if (r.tInput == "COST") {
         r.Nested({"for"}, [&] {
             if (r.tInput != "for") return;
-            const int iType = movetypeFind(r.Read());
+            const std::string tType = r.Read();
+            const int iType = movetypeFind(tType);
             if (r.Advance() == "=") r.Advance();
             if (iType >= 0) t.iCost[iType] = parInt(r.tInput);
-            if (iType < 0) r.Warn("TERRAIN " + t.tName, "a cost for an unknown movement type");
+            if (iType < 0) r.Warn("the cost for unknown movement type " + tType + " ignored");
         });
     }
     if (r.tInput == "PROPERTIES") {
@@ -54,28 +66,38 @@ void TerrainKeys_(CRecordFile& r, CTerrain& t) {
 }  // namespace
 
 int terrainLoad(const std::string& tFile) {
+    recordClear(terrain);
     giTerrainSlotsUsed = -1;
-    static CTerrain sSkipped;  // takes records outside 0 to 49 and beyond the fiftieth
-    return parRecords(tFile, "The terrain data that the engine needs appears to be missing.",
-                      {"TERRAIN"}, [](CRecordFile& r, const std::string&) {
-                          const int n = r.ReadInt();
-                          const bool bStored =
-                              n >= 0 && n < giMaxTerrains && giTerrainSlotsUsed + 1 < giMaxTerrains;
-                          if (bStored) giTerrainPres[++giTerrainSlotsUsed] = n;
-                          CTerrain& t = bStored ? terrain[n] : sSkipped;
-                          t.Purge();
-                          t.tName = t.tHandle = r.Read();
-                          if (!bStored)
-                              r.Warn("TERRAIN " + std::to_string(n) + " " + t.tName,
-                                     "skipped: the number must be 0 to 49, at most 50 records");
-                          r.Advance();
-                          r.Block({"base", "smoothing", "COST", "PROPERTIES"}, [&] { TerrainKeys_(r, t); });
-                      });
+    std::fill(std::begin(giTerrainPres), std::end(giTerrainPres), 0);
+    static CTerrain sSkipped;  // takes the records whose number is outside 0 to 49
+    parRecords(tFile, "The terrain data that the engine needs appears to be missing.", {"TERRAIN"},
+               [](CRecordFile& r, const std::string&) {
+                   CTerrain& t = recordNumbered(r, terrain, 0, 0, sSkipped);
+                   t.tHandle = t.tName;
+                   r.Advance();
+                   r.Block({"base", "smoothing", "COST", "PROPERTIES"}, [&] { TerrainKeys_(r, t); });
+                   if (&t == &sSkipped) {
+                       sSkipped.Clear();
+                       return;
+                   }
+                   // Listed once, where its number first comes in the file.
+                   const int n = static_cast<int>(&t - terrain);
+                   int* pEnd = giTerrainPres + (giTerrainSlotsUsed + 1);
+                   if (std::find(giTerrainPres, pEnd, n) == pEnd) giTerrainPres[++giTerrainSlotsUsed] = n;
+               });
+    // A base may name a terrain later in the file: looked up once all are read.
+    for (int p = 0; p <= giTerrainSlotsUsed; p++) {
+        const CTerrain& t = terrain[giTerrainPres[p]];
+        if (t.tBase != "!NONE" && terrainFind(t.tBase) < 0)
+            recordWarn(tFile, "TERRAIN " + std::to_string(giTerrainPres[p]) + " " + t.tName,
+                       "base " + t.tBase + " is no terrain of this file: it is painted without one");
+    }
+    return 0;
 }
 
 int terrainFind(const std::string& tToFind) {
-    for (int i = 0; i <= giTerrainSlotsUsed && i < giMaxTerrains; i++)
-        if (terrain[i].tHandle == tToFind) return i;
+    for (int i = 0; i < giMaxTerrains; i++)
+        if (terrain[i].bDefined && terrain[i].tHandle == tToFind) return i;
     return -1;
 }
 

@@ -35,7 +35,7 @@ void Passes_(CRecordFile& r, const std::vector<std::string>& tKeys,
              const std::function<void()>& fnKeys) {
     for (bool bFirst = true; r.tInput != "}" && !r.AtEnd(); bFirst = false) {
         const bool bKnown = std::find(tKeys.begin(), tKeys.end(), r.tInput) != tKeys.end();
-        if (!bKnown && !bFirst) r.Warn(r.tRecord, "unknown key \"" + r.tInput + "\" ignored");
+        if (!bKnown && !bFirst) r.Warn("unknown key \"" + r.tInput + "\" ignored");
         fnKeys();
         r.Advance();
     }
@@ -52,8 +52,10 @@ void CRecordFile::Nested(const std::vector<std::string>& tKeys, const std::funct
     Passes_(*this, tKeys, fnKeys);
 }
 
-void CRecordFile::Warn(const std::string& tWhere, const std::string& tReason) const {
-    std::fprintf(stderr, "%s: %s: %s\n", tFile.c_str(), tWhere.c_str(), tReason.c_str());
+void CRecordFile::Warn(const std::string& tReason) const { recordWarn(tFile, tRecord, tReason); }
+
+void recordWarn(const std::string& tFile, const std::string& tRecord, const std::string& tReason) {
+    std::fprintf(stderr, "%s: %s: %s\n", tFile.c_str(), tRecord.c_str(), tReason.c_str());
 }
 
 int parRecords(const std::string& tFile, const std::string& tMissing,

@@ -1,5 +1,7 @@
 #include "data/type_data.h"
 
+#include <allegro.h>
+
 #include "data/ruleset_images.h"
 #include "data/ruleset_records.h"
 
@@ -14,6 +16,12 @@ int CSkill::Purge() {
     tHandle.clear();
     tName.clear();
     tNamePlural.clear();
+    return 0;
+}
+
+int CSkill::Clear() {
+    if (mIcon) destroy_bitmap(mIcon);
+    *this = CSkill();
     return 0;
 }
 
@@ -43,6 +51,7 @@ void SkillKeys_(CRecordFile& r, CSkill& s) {
 }  // namespace
 
 int skillLoad(const std::string& tFile) {
+    recordClear(skill);
     giTotalSkills = 0;
     static CSkill sSkipped;  // takes the records beyond the table
     return parRecords(tFile, "The skill type data that the engine needs appears to be missing.",
@@ -50,9 +59,11 @@ int skillLoad(const std::string& tFile) {
                           CSkill& s = giTotalSkills < giMaxSkills ? skill[giTotalSkills++] : sSkipped;
                           s.Purge();
                           s.tName = s.tHandle = r.Read();
-                          if (&s == &sSkipped) r.Warn("SKILL " + s.tName, "skipped: at most 25 skills");
+                          r.tRecord += " " + s.tName;
+                          if (&s == &sSkipped) r.Warn("skipped: at most 25 skills");
                           r.Advance();
                           r.Block({"handle", "plural", "icon", "enable", "disable", "LEVELS"}, [&] { SkillKeys_(r, s); });
+                          sSkipped.Clear();
                       });
 }
 

@@ -29,12 +29,18 @@ public:
     std::string tNamePlural;  // the name the skills page shows
 
     int Purge();
+    // Frees the icon and makes the slot what it was before any load.
+    int Clear();
+
+private:
+    CSkill& operator=(CSkill&&) = default;  // for Clear alone
 };
 
 extern CSkill skill[giMaxSkills];
 extern int giTotalSkills;
 
-// Reads "skills.data": "SKILL" name records fill slots from 0 in file order.
+// Reads "skills.data": "SKILL" name records fill slots from 0 in file order, in
+// place of every skill an earlier load read.
 int skillLoad(const std::string& tFile);
 // The first slot whose handle is tHandle, or -1.
 int skillGet(const std::string& tHandle);

@@ -52,6 +52,25 @@ constexpr int iPanelTextX = 5;
 
 bool InMap_(int x, int y) { return x >= 0 && y >= 0 && x < map.iSizeX && y < map.iSizeY; }
 
+// The terrains the editor offers: the blank one and those the rule set defines.
+bool Offered_(int iTerrain) { return iTerrain == 0 || terrainDefined(iTerrain); }
+
+// The next slot after iFrom in the direction iStep (1 or -1), among 0 to iSize - 1,
+// that fnDefined accepts; iFrom when there is none, so that the selections step
+// over the numbers a rule set leaves out.
+int Stepped_(int iFrom, int iStep, int iSize, bool (*fnDefined)(int)) {
+    for (int i = iFrom + iStep; i >= 0 && i < iSize; i += iStep)
+        if (fnDefined(i)) return i;
+    return iFrom;
+}
+
+// iFrom when it is defined, else the nearest defined slot above it, else below it.
+int Nearest_(int iFrom, int iSize, bool (*fnDefined)(int)) {
+    if (fnDefined(iFrom)) return iFrom;
+    const int iUp = Stepped_(iFrom, 1, iSize, fnDefined);
+    return iUp != iFrom ? iUp : Stepped_(iFrom, -1, iSize, fnDefined);
+}
+
 }  // namespace
 
 int editMap() {
@@ -94,9 +113,9 @@ void CMapEditor::NewMap_() {
 }
 
 void CMapEditor::ClampSelection_() {
-    iTerrain = std::clamp(iTerrain, 0, std::max(0, giTerrainSlotsUsed));
-    iClass = std::clamp(iClass, 1, std::max(1, giClassSlotsUsed));
-    iFaction = std::clamp(iFaction, 1, std::max(1, giTotalFactions));
+    iTerrain = Nearest_(std::clamp(iTerrain, 0, giMaxTerrains - 1), giMaxTerrains, Offered_);
+    iClass = Nearest_(std::clamp(iClass, 1, giMaxClasses - 1), giMaxClasses, classDefined);
+    iFaction = Nearest_(std::clamp(iFaction, 1, giMaxFactions - 1), giMaxFactions, factionDefined);
     // Only manually smoothed terrain has variants to choose from.
     if (terrain[iTerrain].iSmooth != giSmoothManual) iTerrainAlt = 0;
 }
@@ -248,7 +267,7 @@ void CMapEditor::ToolKeys_() {
 
 void CMapEditor::LeftButton_(int x, int y) {
     if (!InMap_(x, y)) return;
-    const bool bFaction = iFaction <= giTotalFactions;  // a rule set may define none
+    const bool bFaction = factionDefined(iFaction);  // a rule set may define none
     switch (iTool) {
         case giToolTerrain: {
             // An overlay terrain always goes over its base.
@@ -262,7 +281,7 @@ void CMapEditor::LeftButton_(int x, int y) {
         }
         case giToolUnit:
             // The battle's unit table holds 100: at the limit not even a replacement.
-            if (giTotalUnits >= giMaxUnits || iClass > giClassSlotsUsed || !bFaction) break;
+            if (giTotalUnits >= giMaxUnits || !classDefined(iClass) || !bFaction) break;
             if (map.iGeneric[x][y] == 0) giTotalUnits++;
             map.iGeneric[x][y] = iClass;
             map.iFaction[x][y] = iFaction;
@@ -314,18 +333,18 @@ void CMapEditor::ValueKeys_() {
     const bool bNext = keyCheck(KEY_STOP) || keyCheck(KEY_ASTERISK);
     const bool bPrevious = keyCheck(KEY_COMMA) || keyCheck(KEY_SLASH_PAD);
     if (iTool == giToolTerrain) {
-        if (bDown && iTerrain > 0) iTerrain--;
-        if (bUp && iTerrain < giTerrainSlotsUsed) iTerrain++;
+        if (bDown) iTerrain = Stepped_(iTerrain, -1, giMaxTerrains, Offered_);
+        if (bUp) iTerrain = Stepped_(iTerrain, 1, giMaxTerrains, Offered_);
         if (bNext && iTerrainAlt < giMaxTileVariant) iTerrainAlt++;
         if (bPrevious && iTerrainAlt > 0) iTerrainAlt--;
     }
     if (iTool == giToolUnit) {
-        if (bDown && iClass > 1) iClass--;
-        if (bUp && iClass < giClassSlotsUsed) iClass++;
+        if (bDown) iClass = Stepped_(iClass, -1, giMaxClasses, classDefined);
+        if (bUp) iClass = Stepped_(iClass, 1, giMaxClasses, classDefined);
     }
     if (iTool == giToolUnit || iTool == giToolFlag) {
-        if (bNext && iFaction < giTotalFactions) iFaction++;
-        if (bPrevious && iFaction > 1) iFaction--;
+        if (bNext) iFaction = Stepped_(iFaction, 1, giMaxFactions, factionDefined);
+        if (bPrevious) iFaction = Stepped_(iFaction, -1, giMaxFactions, factionDefined);
     }
     ClampSelection_();
 }

@@ -20,10 +20,10 @@ public:
 
 private:
     bool bQuit = false;
-    int iClass = 0;        // unit class, 1 to giClassSlotsUsed
-    int iFaction = 0;      // faction of the unit and flag tools, 1 to giTotalFactions
+    int iClass = 0;        // unit class: one the rule set defines
+    int iFaction = 0;      // faction of the unit and flag tools: one the rule set defines
     int iTool = 0;
-    int iTerrain = 0;      // 0 (blank) to giTerrainSlotsUsed
+    int iTerrain = 0;      // 0 (blank) or a terrain the rule set defines
     int iTerrainAlt = 0;   // tile variant 0 to 18, only for manually smoothed terrain
     int iLayer = 0;        // handed to the map drawing, which ignores it
     int iX = 0;            // screen cell under the mouse
@@ -49,8 +49,8 @@ private:
     void ValueKeys_();
     // Offsets within the map; a running step that would leave it is dropped.
     void ClampView_();
-    // Selections within the loaded rule set's tables, and the variant only for
-    // manually smoothed terrain.
+    // Selections on slots the loaded rule set defines (the nearest one), and the
+    // variant only for manually smoothed terrain.
     void ClampSelection_();
     void NewMap_();
 
@@ -59,8 +59,9 @@ private:
     int PaletteDisplay_();
     int Menu_();
     int MenuDisplay_();
-    // Tells the user what went wrong (a text of "map_editor") until "okay" or Esc.
-    void Notice_(const std::string& tHandle);
+    // Tells the user what went wrong (a text of "map_editor", then tAfter) until
+    // "okay" or Esc.
+    void Notice_(const std::string& tHandle, const std::string& tAfter = "");
     // The map as the view shows it, for the palette and the menu to draw behind them.
     void DrawMap_();
     // The menu's file entries; "new" answers whether the menu is to be left.

@@ -14,6 +14,7 @@
 #include "system/globals.h"
 #include "system/lang_parser.h"
 #include "system/sys_input.h"
+#include "system/sys_font.h"
 #include "system/sys_screen.h"
 #include "system/sys_text-objects.h"
 
@@ -160,13 +161,19 @@ void CMapEditor::MenuRestore_() {
     const std::string tName = loadDialog(tPath, ".map", tFile, "Load Map File...", 0);
     // A refused file changes nothing, not even the default name, so that a later
     // save does not overwrite the file that failed to load.
-    if (!tName.empty() && loadMap(tPath + tName) == 0) {
+    int iDropped = 0;
+    if (!tName.empty() && loadMap(tPath + tName, &iDropped) == 0) {
         iOffsetX = 0;
         iOffsetY = 0;
         tFile = tName;
         map.LoadTiles("001");
         giTotalUnits = UnitsOnMap_();
         ClampSelection_();
+        // Saved over its file, the map would lose what its rule set lacks.
+        if (iDropped > 0) {
+            DrawMap_();
+            Notice_("load_dropped", txtInt(iDropped));
+        }
     } else if (!tName.empty()) {
         DrawMap_();
         Notice_("load_failed");
@@ -188,13 +195,13 @@ bool CMapEditor::MenuNew_() {
     return true;
 }
 
-void CMapEditor::Notice_(const std::string& tHandle) {
+void CMapEditor::Notice_(const std::string& tHandle, const std::string& tAfter) {
     guiKillAll();
     BITMAP* mBG = create_bitmap(sys_iScreenWidth, sys_iScreenHeight);
     screenGet(mBG);
     guiDarken(mBG, 0, 0, sys_iScreenWidth, sys_iScreenHeight);
     win.New(1, "window", 144, 176, 352, 128);
-    txtNew(iNoticeText, 160, 192, txt.Get(tHandle), 3, 320, 0, 0);
+    txtNew(iNoticeText, 160, 192, txt.Get(tHandle) + tAfter, 3, 320, 0, 0);
     butNewLabelled(iNoticeOkay, 264, 272, "sml_01", txt.Get("okay"));
     bool bDone = false;
     while (!bDone) {

@@ -2,7 +2,9 @@
 // the banner's timing, the camera and the header's side.
 #include <allegro.h>
 
+#include "battle/loop_display.h"
 #include "battle/loop_player.h"
+#include "data/file_map.h"
 #include "gui/gui_buttons.h"
 #include "gui/gui_main.h"
 #include "support/battle_fixture.h"
@@ -126,6 +128,64 @@ TEST_F(LoopTest, SetUpTurnsPlacedUnitsIntoLiveOnesColumnByColumn) {
     EXPECT_FALSE(unit[4].bActive);
     destroy_bitmap(rank[1].mUnit);
     rank[1].mUnit = nullptr;
+}
+
+TEST_F(LoopTest, ARuleSetWithGapsFightsWithTheClassesAndFactionsItDefines) {
+    // Rule set "sparse": classes 1, 5 and 20, factions 1 (Red) and 9 (Gold), terrain 7 heals.
+    folder.CopyRuleSets();
+    testLoadBlockFont(5);
+    folder.Write("gaps.map", testMapText("sparse", 20, 15,
+                                         {{{2, 2}, {1, 0, 0, 0, 0, 0, 0, 0, 5, 1, -1}},
+                                          {{3, 2}, {1, 0, 7, 0, 0, 0, 0, 0, 20, 9, -1}},
+                                          {{4, 4}, {1, 0, 0, 0, 0, 0, 0, 0, 2, 1, -1}},
+                                          {{5, 5}, {1, 0, 0, 0, 0, 0, 0, 0, 5, 2, -1}},
+                                          {{6, 6}, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2}}}));
+    ::testing::internal::CaptureStderr();
+    ASSERT_EQ(loadMap("gaps.map"), 0);
+    ::testing::internal::GetCapturedStderr();
+    loop.SetupMap();
+    EXPECT_EQ(giTeams, 2);
+    EXPECT_EQ(unit[0].iClass, 5);
+    EXPECT_EQ(unit[0].tName, "Red");
+    EXPECT_EQ(unit[0].iMaxHP, 18);
+    EXPECT_EQ(unit[0].iMoves, 4);
+    EXPECT_EQ(unit[1].iClass, 20);
+    EXPECT_EQ(unit[1].tName, "Gold");
+    EXPECT_EQ(unit[1].tDescription, "From the far hills");
+    EXPECT_EQ(unit[1].iMaxHP, 12);
+    EXPECT_EQ(unit[1].iNear, 2);
+    EXPECT_EQ(unit[1].iSkill[0], 3);
+    EXPECT_EQ(unit[1].tItem[0], "rock");
+    EXPECT_FALSE(unit[2].bActive) << "no unit of a class or faction in a gap";
+    for (int f = 0; f < giMaxFactions; f++) {
+        EXPECT_EQ(faction[f].bActive, f == 1 || f == 9) << f;
+        EXPECT_EQ(faction[f].iFlags, -1) << f;
+    }
+
+    loop.Begin_();
+    EXPECT_EQ(loop.iFaction, 1);
+    unit[1].iHP = 2;
+    const int iTurns[] = {9, 1, 9};
+    for (int iNext : iTurns) {
+        EndTurnNextStep();
+        loop.iFade = 0;
+        loop.Step_();
+        ASSERT_EQ(loop.iFaction, iNext);
+        loop.iFade = 0;
+        loop.Step_();  // the start of the turn
+        EXPECT_TRUE(loop.bTurnHasStarted);
+    }
+    EXPECT_EQ(unit[1].iHP, 12) << "healed on the marsh at the start of each of its turns: 2, 8, 12";
+    EXPECT_EQ(unit[0].iHP, 18);
+    EXPECT_EQ(displayHeaderText(9).substr(0, 4), "Gold");
+
+    unit[1].iHP = 0;
+    unit[1].iHPBar = 1;
+    unitUpdate();
+    loop.Step_();
+    EXPECT_TRUE(loop.bQuit);
+    EXPECT_EQ(loop.iWinner, 1);
+    loop.End_();
 }
 
 TEST_F(LoopTest, AMapWithoutUnitsGivesNoBattle) {

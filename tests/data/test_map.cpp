@@ -199,6 +199,72 @@ TEST_F(MapTest, ValuesTheRuleSetDoesNotDefineAreDropped) {
     EXPECT_EQ(map.iGeneric[2][1], 2);     // the rest is kept
 }
 
+TEST_F(MapTest, EachValueIsCheckedAgainstTheSlotsTheRuleSetDefines) {
+    // Rule set "sparse": classes 1, 5 and 20, factions 1 and 9, terrains 0, 1 and 7.
+    struct stCase {
+        const char* tName;
+        stMapCell sFile;    // the cell in the file
+        stMapCell sLoaded;  // the cell loaded
+        const char* tTold;  // the line on standard error, "" for none
+    };
+    const stCase sCases[] = {
+        {"a unit of class 5", {1, 0, 0, 0, 0, 0, 0, 0, 5, 1, -1}, {1, 0, 0, 0, 0, 0, 0, 0, 5, 1, -1}, ""},
+        {"a unit of class 20 and faction 9", {1, 0, 7, 3, 0, 0, 0, 0, 20, 9, 9},
+         {1, 0, 7, 3, 0, 0, 0, 0, 20, 9, 9}, ""},
+        {"a unit of class 2, in a gap", {1, 0, 0, 0, 0, 0, 0, 0, 2, 1, -1}, {1, 0, 0, 0, 0, 0, 0, 0, 0, 1, -1},
+         "class 2 is not defined by rule set sparse: its unit left out, once"},
+        {"a unit of faction 2, in a gap", {1, 0, 0, 0, 0, 0, 0, 0, 5, 2, -1},
+         {1, 0, 0, 0, 0, 0, 0, 0, 0, 2, -1}, "faction 2 is not defined by rule set sparse: its unit left out, once"},
+        {"a unit of class 250", {1, 0, 0, 0, 0, 0, 0, 0, 250, 1, -1}, {1, 0, 0, 0, 0, 0, 0, 0, 0, 1, -1},
+         "class 250 is not defined by rule set sparse: its unit left out, once"},
+        {"a flag of faction 2", {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2}, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1},
+         "faction 2 is not defined by rule set sparse: its flag left out, once"},
+        {"a flag of faction 0", {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1},
+         "faction 0 is not defined by rule set sparse: its flag left out, once"},
+        {"terrains 4, in a gap, on two layers", {4, 0, 4, 0, 7, 0, 0, 0, 0, 0, -1},
+         {0, 0, 0, 0, 7, 0, 0, 0, 0, 0, -1}, "terrain 4 is not defined by rule set sparse: blank there, 2 times"},
+        {"terrain 50 and variant 19", {1, 0, 0, 0, 0, 0, 50, 19, 0, 0, -1}, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1},
+         "terrain 50 is not defined by rule set sparse: blank there, once"},
+        {"a blank ground", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1}, ""},
+    };
+    std::map<std::pair<int, int>, stMapCell> sCells;
+    for (int i = 0; i < static_cast<int>(std::size(sCases)); i++) sCells[{i, 3}] = sCases[i].sFile;
+    tmp.Write("sparse.map", testMapText("sparse", 20, 15, sCells));
+    int iDropped = 0;
+    ::testing::internal::CaptureStderr();
+    ASSERT_EQ(loadMap("sparse.map", &iDropped), 0);
+    const std::string tReport = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(iDropped, 9);
+    for (int i = 0; i < static_cast<int>(std::size(sCases)); i++) {
+        const stCase& c = sCases[i];
+        stMapCell sLoaded;
+        for (int l = 0; l < giTerrainLayers; l++) {
+            sLoaded[2 * l] = map.iTerrain[l][i][3];
+            sLoaded[2 * l + 1] = map.iTile[l][i][3];
+        }
+        sLoaded[8] = map.iGeneric[i][3];
+        sLoaded[9] = map.iFaction[i][3];
+        sLoaded[10] = map.iFlag[i][3];
+        EXPECT_EQ(sLoaded, c.sLoaded) << c.tName;
+        if (*c.tTold) EXPECT_NE(tReport.find("sparse.map: " + std::string(c.tTold) + "\n"), std::string::npos)
+            << c.tName << ": " << tReport;
+    }
+    EXPECT_NE(tReport.find("sparse.map: tile variant 19 is not 0 to 18: 0 there, once\n"), std::string::npos);
+    EXPECT_NE(tReport.find("sparse.map: 9 values that rule set sparse does not define were dropped\n"),
+              std::string::npos);
+}
+
+TEST_F(MapTest, AMapOfManyWrongValuesTellsTenKindsAndHowManyMore) {
+    std::map<std::pair<int, int>, stMapCell> sCells;
+    for (int i = 0; i < 14; i++) sCells[{i, 0}] = {1, 0, 0, 0, 0, 0, 0, 0, 2 + i, 1, -1};
+    tmp.Write("many.map", testMapText("sparse", 20, 15, sCells));
+    ::testing::internal::CaptureStderr();
+    ASSERT_EQ(loadMap("many.map"), 0);
+    const std::string tReport = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(tReport.begin(), tReport.end(), '\n'), 12) << tReport;
+    EXPECT_NE(tReport.find("many.map: and 3 more kinds of values dropped\n"), std::string::npos) << tReport;
+}
+
 // The fixture map with its lines changed by fnEdit.
 std::string EditedFixture(const std::string& tName,
                           const std::function<void(std::vector<std::string>&)>& fnEdit) {

@@ -1,7 +1,10 @@
-// The record grammar shared by the table files, and the records that fall
-// outside their tables.
+// The record grammar shared by the table files, the records that fall outside
+// their tables, numbered records by their numbers and the names a record uses
+// that no other record defines.
 #include <gtest/gtest.h>
 #include <unistd.h>
+
+#include <vector>
 
 #include "support/data_file_test.h"
 #include "system/globals.h"
@@ -9,6 +12,151 @@
 namespace {
 
 using RecordTest = CDataFileTest;
+
+std::string Repeated(const std::string& tRecord, int iTimes) {
+    std::string t;
+    for (int i = 0; i < iTimes; i++) t += tRecord + " ";
+    return t;
+}
+
+TEST_F(RecordTest, NumberedRecordsFillTheSlotsTheirNumbersNameAndCountEachSlotOnce) {
+    struct stTable {
+        int (*fnLoad)(const std::string&);
+        int (*fnCount)();
+        bool (*fnDefined)(int);  // by slot
+        int iSlots;
+    };
+    const stTable sClasses = {classLoad, [] { return giClassSlotsUsed; }, classDefined, giMaxClasses};
+    const stTable sFactions = {factionLoad, [] { return giTotalFactions; }, factionDefined, giMaxFactions};
+    const stTable sTerrains = {terrainLoad, [] { return giTerrainSlotsUsed + 1; }, terrainDefined,
+                               giMaxTerrains};
+    const stTable sTypes = {movetypeLoad, [] { return giMovementSlotsUsed; },
+                            [](int s) { return movetype[s].bDefined; }, giMaxMovetypes};
+    struct stCase {
+        const char* tName;
+        const stTable& sTable;
+        std::string tContent;
+        std::vector<int> iDefined;  // the slots defined afterwards
+        const char* tReport;        // what standard error tells, "" for nothing
+    };
+    const stCase sCases[] = {
+        {"gaps", sClasses, "CLASS 1 A { } CLASS 5 B { } CLASS 20 C { }", {1, 5, 20}, ""},
+        {"a repeat", sClasses, "CLASS 4 A { } CLASS 2 B { } CLASS 4 C { }", {2, 4},
+         "t.data: CLASS 4 C: replaces the earlier record of number 4, A\n"},
+        {"a number past the table", sClasses, "CLASS 250 A { } CLASS 1 B { }", {1},
+         "t.data: CLASS 250 A: skipped: the number must be 1 to 249\n"},
+        {"class 0, which means no unit", sClasses, "CLASS 0 A { }", {},
+         "skipped: the number must be 1 to 249"},
+        {"one faction thirteen times among four", sFactions,
+         "FACTION 1 A { } FACTION 2 B { } " + Repeated("FACTION 4 D { }", 13) + "FACTION 3 C { }",
+         {1, 2, 3, 4}, "t.data: FACTION 4 D: replaces the earlier record of number 4, D\n"},
+        {"faction gaps", sFactions, "FACTION 9 B { } FACTION 1 A { }", {1, 9}, ""},
+        {"faction 16", sFactions, "FACTION 16 P { }", {},
+         "t.data: FACTION 16 P: skipped: the number must be 1 to 15\n"},
+        {"the lowest number", sFactions, "FACTION -2147483648 P { }", {}, "must be 1 to 15"},
+        {"terrain gaps and a repeat", sTerrains,
+         "TERRAIN 0 A { } TERRAIN 7 B { } TERRAIN 0 C { } TERRAIN 49 D { }", {0, 7, 49},
+         "t.data: TERRAIN 0 C: replaces the earlier record of number 0, A\n"},
+        {"terrain 50", sTerrains, "TERRAIN 50 A { } TERRAIN -1 B { }", {},
+         "TERRAIN -1 B: skipped: the number must be 0 to 49"},
+        {"types fill the slot below their number", sTypes, "TYPE 8 a { } TYPE 3 b { } TYPE 8 c { }",
+         {2, 7}, "t.data: TYPE 8 c: replaces the earlier record of number 8, a\n"},
+        {"type 9", sTypes, "TYPE 9 a { } TYPE 0 b { }", {},
+         "t.data: TYPE 9 a: skipped: the number must be 1 to 8\n"},
+    };
+    for (const stCase& c : sCases) {
+        ::testing::internal::CaptureStderr();
+        Load(c.sTable.fnLoad, c.tContent);
+        const std::string tReport = ::testing::internal::GetCapturedStderr();
+        std::vector<int> iDefined;
+        for (int s = 0; s < c.sTable.iSlots; s++)
+            if (c.sTable.fnDefined(s)) iDefined.push_back(s);
+        EXPECT_EQ(iDefined, c.iDefined) << c.tName;
+        EXPECT_EQ(c.sTable.fnCount(), static_cast<int>(c.iDefined.size())) << c.tName;
+        if (*c.tReport) EXPECT_NE(tReport.find(c.tReport), std::string::npos) << c.tName << ": " << tReport;
+        else EXPECT_EQ(tReport, "") << c.tName;
+    }
+}
+
+TEST_F(RecordTest, TheLaterRecordOfARepeatedNumberReplacesTheEarlierWhole) {
+    Load(skillLoad, "SKILL Lance { handle lance }");
+    Load(classLoad, "CLASS 4 Knight { handle kn ITEMS { active lance } LEVELS { next = 9 } "
+                    "SKILLS { type lance 4 } }\n"
+                    "CLASS 4 Page { BASE_STATS { hp 3 } }");
+    EXPECT_EQ(rank[4].tName, "Page");
+    EXPECT_EQ(rank[4].tHandle, "Page");
+    EXPECT_EQ(rank[4].tItem[0], "!NULL");
+    EXPECT_FALSE(rank[4].bSlotActive[0]);
+    EXPECT_EQ(rank[4].iSkill[0], 0);
+    EXPECT_EQ(rank[4].iNext, 25);
+    EXPECT_EQ(rank[4].iBHP, 3);
+
+    Load(factionLoad, "FACTION 2 Old { description \"Long gone\" } FACTION 2 New { }");
+    EXPECT_EQ(faction[2].tName, "New");
+    EXPECT_EQ(faction[2].tDescription, "");
+
+    Load(terrainLoad, "TERRAIN 0 Blank { } TERRAIN 2 Mud { } TERRAIN 1 Dry { } TERRAIN 2 Bog { heal = 5 }");
+    EXPECT_EQ(giTerrainSlotsUsed, 2);
+    EXPECT_EQ(std::vector<int>(giTerrainPres, giTerrainPres + 3), (std::vector<int>{0, 2, 1}))
+        << "drawn once, in the place of its first record";
+    EXPECT_EQ(terrainFind("Mud"), -1);
+    EXPECT_EQ(terrainFind("Bog"), 2);
+
+    Load(movetypeLoad, "TYPE 1 foot { } TYPE 1 wing { }");
+    EXPECT_EQ(movetypeFind("foot"), -1);
+    EXPECT_EQ(movetypeFind("wing"), 0);
+    EXPECT_EQ(movetypeFind(""), -1) << "an undefined slot is no movement type";
+}
+
+TEST_F(RecordTest, NamesThatNoRecordDefinesAreToldWithTheRecordThatUsesThem) {
+    struct stStep {
+        int (*fnLoad)(const std::string&);
+        const char* tContent;
+    };
+    struct stCase {
+        const char* tName;
+        std::vector<stStep> sSteps;
+        std::vector<std::string> tTold;     // lines standard error holds
+        std::vector<std::string> tNotTold;  // and text it does not
+    };
+    const stCase sCases[] = {
+        {"movement types",
+         {{movetypeLoad, "TYPE 2 walk { }"}, {classLoad, "CLASS 1 A { type walk } CLASS 2 B { type foot }"}},
+         {"t.data: CLASS 2 B: unknown movement type foot: it cannot move\n"},
+         {"CLASS 1 A"}},
+        {"items and skills",
+         {{itemLoad, "PROP Rock { handle rock }"},
+          {skillLoad, "SKILL Sling { handle sling }"},
+          {classLoad, "CLASS 3 C { ITEMS { active rock inactive gem active !NULL } SKILLS { type sling 2 type axe 1 } }"}},
+         {"t.data: CLASS 3 C: item gem is not in items.data: its slot shows empty\n",
+          "t.data: CLASS 3 C: unknown skill axe\n"},
+         {"rock", "NULL", "sling"}},
+        {"terrain bases and costs; a base may come later in the file",
+         {{movetypeLoad, "TYPE 1 foot { }"},
+          {terrainLoad, "TERRAIN 1 Reef { base = Sea COST { for foot = 1 for swim = 1 } } TERRAIN 0 Blank { } "
+                        "TERRAIN 2 Wood { base = Grass } TERRAIN 3 Grass { base = Blank }"}},
+         {"t.data: TERRAIN 1 Reef: base Sea is no terrain of this file: it is painted without one\n",
+          "t.data: TERRAIN 1 Reef: the cost for unknown movement type swim ignored\n"},
+         {"Wood", "Grass:", "foot"}},
+        {"songs",
+         {{factionLoad, "FACTION 1 A { song = 1 } FACTION 2 B { song = 7 } FACTION 3 C { } "
+                        "FACTION 4 D { song = 0 } FACTION 5 E { song = 300 }"}},
+         {"t.data: FACTION 2 B: song 7 is no piece of bgm.data: its turns play no music\n",
+          "t.data: FACTION 5 E: song 300 is no piece of bgm.data"},
+         {"FACTION 1", "FACTION 3", "FACTION 4"}},
+    };
+    for (const stCase& c : sCases) {
+        music.Purge();
+        music.tBGM[1] = "march";
+        ::testing::internal::CaptureStderr();
+        for (const stStep& s : c.sSteps) Load(s.fnLoad, s.tContent);
+        const std::string tReport = ::testing::internal::GetCapturedStderr();
+        for (const std::string& t : c.tTold) EXPECT_NE(tReport.find(t), std::string::npos) << c.tName << ": " << tReport;
+        for (const std::string& t : c.tNotTold) EXPECT_EQ(tReport.find(t), std::string::npos) << c.tName << ": " << tReport;
+    }
+    music.Purge();
+    EXPECT_EQ(terrainFind("Grass"), 3);
+}
 
 TEST_F(RecordTest, TheGrammarsEdgeCases) {
     struct stCase {
@@ -45,7 +193,7 @@ TEST_F(RecordTest, UnknownKeysAreReportedWithTheirFile) {
     ::testing::internal::CaptureStderr();
     Load(classLoad, "CLASS 1 A { handle h handel x LEVELS { max = 3 maxx 4 } type foot }");
     const std::string tReport = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(tReport.find("t.data: CLASS: unknown key \"handel\" ignored"), std::string::npos) << tReport;
+    EXPECT_NE(tReport.find("t.data: CLASS 1 A: unknown key \"handel\" ignored"), std::string::npos) << tReport;
     EXPECT_NE(tReport.find("unknown key \"maxx\""), std::string::npos) << tReport;
     for (const char* tValue : {"\"h\"", "\"=\"", "\"3\"", "\"foot\""})  // values are not keys
         EXPECT_EQ(tReport.find(tValue), std::string::npos) << tReport;
@@ -92,6 +240,7 @@ TEST_F(RecordTest, TablesThatFillInOrderStopWhenFull) {
     EXPECT_EQ(itemGet("i499"), 499);
     Load(terrainLoad, tTerrains);
     EXPECT_EQ(giTerrainSlotsUsed, 49);
+    EXPECT_EQ(giTerrainPres[49], 49);
 
     std::string tClass = "CLASS 1 Packer { ITEMS {";
     for (int i = 0; i < 16; i++) tClass += " active it" + std::to_string(i);

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "support/fixtures.h"
 #include "system/globals.h"
@@ -49,17 +50,47 @@ TEST_F(RuleSetTest, LoadingTwiceGivesTheSameTables) {
     EXPECT_EQ(giTotalItems, 2);
 }
 
-TEST_F(RuleSetTest, SlotsTheSecondRuleSetLeavesUndefinedKeepTheFirst) {
-    rulesetLoad("classic");
-    rulesetLoad("other");
-    EXPECT_EQ(rank[1].tName, "Cart");
-    EXPECT_EQ(rank[2].tName, "Archer");     // only the first defines class 2
-    EXPECT_EQ(terrain[3].tName, "Fort");
-    EXPECT_EQ(terrain[1].tName, "Road");
-    EXPECT_EQ(movetype[1].tName, "mounted");
-    EXPECT_EQ(faction[2].tName, "Blue");
-    EXPECT_EQ(giClassSlotsUsed, 1);
-    EXPECT_EQ(music.tBGM[1], "");  // the music list is emptied: "other" has none
+TEST_F(RuleSetTest, ASecondRuleSetClearsEverySlotTheFirstFilled) {
+    ASSERT_EQ(rulesetLoad("classic"), 0);
+    ASSERT_NE(rank[2].mUnit, nullptr);
+    ASSERT_EQ(rulesetLoad("sparse"), 0);
+    // Only the first defines class 2, faction 2, terrains 2 and 3, the second
+    // movement type and the second item.
+    EXPECT_FALSE(classDefined(2));
+    EXPECT_EQ(rank[2].tName, "");
+    EXPECT_EQ(rank[2].mUnit, nullptr) << "its sheet is freed";
+    EXPECT_EQ(rank[1].tName, "Scout");
+    EXPECT_EQ(rank[20].tName, "Slinger");
+    EXPECT_EQ(rank[20].iSkill[0], 3);
+    EXPECT_FALSE(factionDefined(2));
+    EXPECT_EQ(faction[2].tName, "");
+    EXPECT_EQ(faction[2].mBanner, nullptr);
+    EXPECT_EQ(faction[9].tDescription, "From the far hills");
+    for (int t : {2, 3}) {
+        EXPECT_FALSE(terrainDefined(t)) << t;
+        EXPECT_EQ(terrain[t].tName, "") << t;
+    }
+    EXPECT_EQ(terrain[7].tName, "Marsh");
+    EXPECT_EQ(movetypeFind("mounted"), -1);
+    EXPECT_EQ(movetypeFind("boat"), 3);
+    EXPECT_EQ(itemGet("herb"), -1);
+    EXPECT_EQ(item[1].tName, "");
+    EXPECT_EQ(skillGet("sword"), -1);
+    EXPECT_EQ(giClassSlotsUsed, 3);
+    EXPECT_EQ(giTotalFactions, 2);
+    EXPECT_EQ(giMovementSlotsUsed, 2);
+    EXPECT_EQ(giTerrainSlotsUsed, 2);
+    EXPECT_EQ(std::vector<int>(giTerrainPres, giTerrainPres + 3), (std::vector<int>{0, 7, 1}));
+    EXPECT_EQ(music.tBGM[1], "");  // the music list is emptied: "sparse" has none
+
+    // And back: the first rule set as it was, none of the second's.
+    ASSERT_EQ(rulesetLoad("classic"), 0);
+    EXPECT_EQ(rank[2].tName, "Archer");
+    EXPECT_FALSE(classDefined(20));
+    EXPECT_FALSE(factionDefined(9));
+    EXPECT_FALSE(terrainDefined(7));
+    EXPECT_EQ(giTerrainSlotsUsed, 3);
+    EXPECT_EQ(itemGet("rock"), -1);
 }
 
 TEST_F(RuleSetTest, ABadNameOrAMissingFileChangesNothing) {

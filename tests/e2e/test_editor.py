@@ -1,6 +1,6 @@
 """The map editor opened from the title page, driven as a player would: a map
 painted, saved, restored in the editor opened again, and played; a save into a
-read-only folder.
+read-only folder; a map that loses values its rule set lacks.
 
 Run: python3 test_editor.py --game BINARY --source GAME_FOLDER --results FOLDER
 """
@@ -301,6 +301,34 @@ class EditorTest(unittest.TestCase):
                 if locked:
                     subprocess.run(["chattr", "-i", maps])
                 os.chmod(maps, 0o755)
+
+    def test_a_map_that_loses_values_on_loading_says_how_many(self):
+        # A soldier that stays; a unit of class 40 and one of faction 12, and a
+        # flag of faction 7, none of which classic defines.
+        kept, dropped = (4, 5), [(8, 5), (11, 5), (14, 5)]
+        lossy = fixtures.map_text(20, 15, units=[kept + (1, 1), (8, 5, 40, 1), (11, 5, 2, 12)],
+                                  flags=[(14, 5, 7)])
+        with harness.Game(CONFIG, self.display, "load-dropped",
+                          files={"shared/maps/dropped.map": lossy}) as game:
+            game.start()
+            first = self.open_editor(game, "editor")
+            self.menu(game)
+            self.choose(game, MENU["restore"], "load-dialog", dialog_up)
+            notice = self.choose(game, LOAD_ROW_0, "load-dropped-notice", notice_up)  # sorts first
+            self.assertGreater(notice.count_not(notice.pixel(150, 182), (160, 192, 480, 264)), 500)
+            self.choose(game, NOTICE_OKAY, "menu-after-notice", menu_up)
+            restored = self.choose(game, MENU["continue"], "restored", editor_up)
+            plain = region(first, cell_box(6, 8))
+            self.assertNotEqual(region(restored, cell_box(*kept)), plain)
+            for c in dropped:
+                self.assertEqual(region(restored, cell_box(*c)), plain, c)
+            self.quit_editor(game, "menu-quit")
+            game.key("Escape")
+            self.assertEqual(game.wait_exit(), 0, game.output)
+            self.assertIn("dropped.map: 3 values that rule set classic does not define were dropped",
+                          game.stderr)
+            self.assertIn("class 40 is not defined by rule set classic: its unit left out, once",
+                          game.stderr)
 
 
 if __name__ == "__main__":

@@ -174,6 +174,95 @@ TEST_F(EditorTest, NewStartsOnAPickedRuleSetAndRefusesAFolderThatIsNone) {
     editMap();
 }
 
+TEST_F(EditorTest, TheSelectionsStepOverTheNumbersARuleSetLeavesOut) {
+    // Rule set "sparse", listed third: classes 1 Scout, 5 Pike and 20 Slinger,
+    // factions 1 and 9, terrains 0 Blank, 1 Grass and 7 Marsh.
+    CInputScript s;
+    Menu(s, iNewY).Click(iLoadRowX, iLoadRowY + 32).Wait(2);
+    struct stStep {
+        int iKey;
+        const char* tChoice;  // the terrain or class named afterwards
+    };
+    const stStep sTerrainSteps[] = {{KEY_EQUALS, "Marsh"}, {KEY_EQUALS, "Marsh"}, {KEY_MINUS, "Grass"},
+                                    {KEY_MINUS, "Blank"}, {KEY_MINUS, "Blank"}, {KEY_PLUS_PAD, "Grass"}};
+    s.Wait(1).Then([] { EXPECT_EQ(Text(1), "Grass"); });
+    for (const stStep& t : sTerrainSteps) s.Tap(t.iKey).Wait(1).Then([t] { EXPECT_EQ(Text(1), t.tChoice); });
+    const stStep sClassSteps[] = {{KEY_EQUALS, "Pike"}, {KEY_EQUALS, "Slinger"}, {KEY_EQUALS, "Slinger"},
+                                  {KEY_MINUS_PAD, "Pike"}, {KEY_MINUS, "Scout"}, {KEY_MINUS, "Scout"},
+                                  {KEY_EQUALS, "Pike"}};
+    s.Tap(KEY_U);
+    for (const stStep& t : sClassSteps) s.Tap(t.iKey).Wait(1).Then([t] { EXPECT_EQ(Text(1), t.tChoice); });
+    // Factions 1 and 9: one step each way, none past them.
+    s.Paint(At(2), At(2)).Tap(KEY_STOP).Paint(At(3), At(2)).Tap(KEY_ASTERISK).Paint(At(4), At(2));
+    s.Tap(KEY_COMMA).Paint(At(5), At(2)).Tap(KEY_SLASH_PAD).Paint(At(6), At(2));
+    s.Tap(KEY_F).Tap(KEY_STOP).Paint(At(2), At(3)).Then([] {
+        const int iFactions[] = {1, 9, 9, 1, 1};
+        for (int i = 0; i < 5; i++) {
+            EXPECT_EQ(map.iGeneric[2 + i][2], 5) << i;
+            EXPECT_EQ(map.iFaction[2 + i][2], iFactions[i]) << i;
+        }
+        EXPECT_EQ(map.iFlag[2][3], 9);
+    });
+    Quit(s);
+    editMap();
+}
+
+TEST_F(EditorTest, ASelectionTheLoadedRuleSetLacksGoesToTheNearestItHasAboveElseBelow) {
+    tmp.Write("shared/maps/a_sparse.map", testMapText("sparse", 20, 15, {}));
+    tmp.Write("shared/maps/b_classic.map", testMapText("classic", 20, 15, {}));
+    CInputScript s;
+    // Classic: Fort (3), Archer (2), Blue (2); sparse has terrains 0, 1, 7, classes
+    // 1, 5, 20 and factions 1, 9.
+    s.Tap(KEY_EQUALS).Tap(KEY_EQUALS).Tap(KEY_U).Tap(KEY_EQUALS).Tap(KEY_STOP);
+    Restore(s, 0).Click(iMenuX, iContinueY).Wait(2);
+    s.Wait(1).Then([] { EXPECT_EQ(Text(1), "Pike"); });
+    s.Paint(At(2), At(2)).Tap(KEY_T).Wait(1).Then([] {
+        EXPECT_EQ(map.iFaction[2][2], 9);
+        EXPECT_EQ(Text(1), "Marsh");
+    });
+    s.Tap(KEY_U).Tap(KEY_EQUALS);
+    Restore(s, 1).Click(iMenuX, iContinueY).Wait(2);
+    s.Wait(1).Then([] { EXPECT_EQ(Text(1), "Archer"); });
+    s.Paint(At(2), At(2)).Tap(KEY_T).Wait(1).Then([] {
+        EXPECT_EQ(map.iFaction[2][2], 2);
+        EXPECT_EQ(Text(1), "Fort");
+    });
+    Quit(s);
+    editMap();
+}
+
+TEST_F(EditorTest, AMapThatLosesValuesOnLoadingSaysHowManySoThatItIsNotSavedOverUnseen) {
+    // Two units of classes classic lacks (40 and 5) and a flag of a faction it lacks.
+    tmp.Write("shared/maps/lossy.map",
+              testMapText("classic", 20, 15,
+                          {{{1, 1}, {1, 0, 0, 0, 0, 0, 0, 0, 40, 1, -1}},
+                           {{2, 1}, {1, 0, 0, 0, 0, 0, 0, 0, 5, 2, -1}},
+                           {{3, 1}, {1, 0, 0, 0, 0, 0, 0, 0, 2, 2, 7}},
+                           {{4, 1}, {1, 0, 0, 0, 0, 0, 0, 0, 1, 1, 2}}}));
+    CInputScript s;
+    ::testing::internal::CaptureStderr();
+    Restore(s, 0).Then([] {
+        EXPECT_EQ(sText[0].tText, txt.Get("load_dropped") + "3");
+        EXPECT_EQ(map.iGeneric[1][1], 0);
+        EXPECT_EQ(map.iGeneric[3][1], 2);
+        EXPECT_EQ(map.iFlag[3][1], -1);
+        EXPECT_EQ(map.iFlag[4][1], 2);
+    });
+    // Dismissed, back in the menu with the map loaded and its units counted.
+    s.Tap(KEY_ENTER).Wait(2).Then([] {
+        EXPECT_EQ(Text(7), "Quit editor");
+        EXPECT_EQ(giTotalUnits, 2);
+    });
+    s.Click(iMenuX, iQuitY).Wait(2);
+    editMap();
+    ::testing::internal::GetCapturedStderr();
+    // A map that loads whole tells nothing.
+    tmp.Write("shared/maps/lossy.map", testMapText("classic", 20, 15, {}));
+    Restore(s, 0).Then([] { EXPECT_EQ(Text(0), "Back to the map") << "the menu, no notice"; });
+    s.Click(iMenuX, iQuitY).Wait(2);
+    editMap();
+}
+
 TEST_F(EditorTest, WithoutClassicTheEditorSaysSoAndReturnsWithTheMapUntouched) {
     fs::remove_all("shared/rulesets/classic");
     map.tName = "kept";

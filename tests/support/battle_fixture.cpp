@@ -16,8 +16,10 @@ void BattleTest::SetUp() {
     terrain[1].iCost[0] = 1;
     giTerrainSlotsUsed = 0;
     giTerrainPres[0] = 1;
+    for (CClass& c : rank) c.bDefined = false;
     for (int c : {1, 2}) {
         rank[c].Purge();
+        rank[c].bDefined = true;
         rank[c].iType = 0;
         rank[c].iNear = 1;
         rank[c].iRange = 0;
@@ -25,6 +27,7 @@ void BattleTest::SetUp() {
     giTotalFactions = 2;
     for (int f = 0; f < giMaxFactions; f++) {
         faction[f].Purge();
+        faction[f].bDefined = f == 1 || f == 2;
         faction[f].bActive = false;
         faction[f].iFlags = -1;
     }

@@ -100,6 +100,18 @@ void CTempFolder::Write(const std::string& tFile, const std::string& tContent) c
     std::ofstream(p, std::ios::binary) << tContent;
 }
 
+std::string testMapText(const std::string& tRuleSet, int w, int h,
+                        const std::map<std::pair<int, int>, stMapCell>& sCells) {
+    std::string t = "Korvanthelmire Map File\nver. 0.5.0\n" + tRuleSet + "\nTest\nTests\n\n" +
+                    std::to_string(w) + "\n" + std::to_string(h) + "\n";
+    for (int x = 0; x < w; x++)
+        for (int y = 0; y < h; y++) {
+            const auto it = sCells.find({x, y});
+            for (int v : it == sCells.end() ? gsPlainCell : it->second) t += std::to_string(v) + "\n";
+        }
+    return t;
+}
+
 void testWriteImage(const std::string& tPath, int w, int h, int iColor) {
     if (fs::path(tPath).has_parent_path()) fs::create_directories(fs::path(tPath).parent_path());
     BITMAP* m = create_bitmap(w, h);

@@ -2,9 +2,11 @@
 // sheets and a reader that turns drawn glyphs back into text.
 #pragma once
 
+#include <array>
 #include <deque>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct BITMAP;
@@ -57,6 +59,15 @@ private:
     std::string tPath;
     std::string tOldWorkingFolder;
 };
+
+// The 11 values of a map file's cell: terrain and variant of the four layers, the
+// placed unit's class and faction, the flag's owner.
+using stMapCell = std::array<int, 11>;
+inline constexpr stMapCell gsPlainCell = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1};
+// The text of a current-version map file of rule set tRuleSet, w by h cells of
+// gsPlainCell but for the cells given by their (x, y).
+std::string testMapText(const std::string& tRuleSet, int w, int h,
+                        const std::map<std::pair<int, int>, stMapCell>& sCells);
 
 // Writes a w by h image of one colour, making its folders; the format follows the
 // extension.
