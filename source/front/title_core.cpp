@@ -91,9 +91,8 @@ int CTitlePage::PlayMap_() {
     if (loadMap(sys_tMPMapPath + tName) != 0) return Notice_("badmap");
     map.LoadTiles("001");
     const int iWinner = playMap();
-    // A map without units gives no battle at all: no faction took part.
-    if (iWinner == -1 && giTeams == 0) return Notice_("nounits");
-    if (iWinner != -1) mpWin(iWinner);
+    if (iWinner == giNoBattle) return Notice_("nounits");
+    if (iWinner >= 0) mpWin(iWinner);
     return PageSetup_();
 }
 

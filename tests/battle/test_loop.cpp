@@ -9,6 +9,7 @@
 #include "support/fixtures.h"
 #include "system/sys_color.h"
 #include "system/sys_input.h"
+#include "system/sys_text-objects.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ TEST_F(LoopTest, SetUpTurnsPlacedUnitsIntoLiveOnesColumnByColumn) {
 }
 
 TEST_F(LoopTest, AMapWithoutUnitsGivesNoBattle) {
-    EXPECT_EQ(playMap(), -1);
+    EXPECT_EQ(playMap(), giNoBattle);
     EXPECT_EQ(giTeams, 0);
 }
 
@@ -179,6 +180,36 @@ TEST_F(LoopTest, TheLastFactionLeftWins) {
     loop.Step_();
     EXPECT_TRUE(loop.bQuit);
     EXPECT_EQ(loop.iWinner, 2);
+}
+
+TEST_F(LoopTest, FactionsDroppingOutTogetherEndTheBattleWithoutAWinner) {
+    Place(0, 1, 1, 1);
+    Place(1, 2, 2, 2);
+    faction[2].iFlags = 1;
+    // Faction 1's last unit is defeated; its bar runs out as faction 2's last flag goes.
+    unit[0].iHP = 0;
+    unit[0].iHPBar = 1;
+    loop.Step_();
+    EXPECT_FALSE(loop.bQuit);
+    faction[2].iFlags = 0;
+    unitUpdate();
+    loop.Step_();
+    EXPECT_EQ(giTeams, 0);
+    EXPECT_TRUE(loop.bQuit);
+    EXPECT_EQ(loop.iWinner, -1);
+}
+
+TEST_F(LoopTest, EveryBattleOpensWithTheBannerAndNoBox) {
+    Place(0, 1, 1, 1);
+    Place(1, 2, 2, 2);
+    // The battle before ended in the middle of a turn.
+    loop.bTurnHasStarted = true;
+    loop.Begin_();
+    loop.Step_();
+    EXPECT_TRUE(loop.bTurnHasStarted) << "the first frame is the start-of-turn step";
+    EXPECT_FALSE(sText[5].bActive) << "no terrain box under the banner";
+    EXPECT_EQ(FramesToPlayerStep(200), 128);
+    loop.End_();
 }
 
 TEST_F(LoopTest, EndingTheTurnPassesItToTheNextActiveFactionAndWrapsToZero) {
