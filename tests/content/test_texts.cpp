@@ -39,6 +39,7 @@ const std::map<std::string, std::vector<std::string>> sHandles = {
                     "load_failed", "not_ruleset"}},
     {"html", {"exit", "help", "missing"}},
     {"gameplay", {"nodam", "miss", "gold", "units", "flags", "phase", "left", "flagsleft",
+                  "unitleft", "flagleft",
                   "LEV", "HP", "MP", "EXP", "profile", "stats", "skills", "STR", "MAG", "DEX",
                   "CON", "RES", "SPD", "AGL", "LUK", "BLD", "MOV", "might", "hitstat", "avoid",
                   "crit", "end", "wait", "attack", "capture", "inventory", "cancel", "quit",
@@ -190,7 +191,7 @@ TEST_F(ShippedTexts, LabelsFitTheirPlaces) {
         {"gameplay", {"hp"}, 2, ": 100/100", 136},                         // unit box
         {"gameplay", {"gold", "units", "flags"}, 2, "100", 168},           // faction header
         {"gameplay", {"phase"}, 5, "", 300},                               // after the faction
-        {"gameplay", {"left", "flagsleft"}, 2, "", 400},
+        {"gameplay", {"left", "flagsleft", "unitleft", "flagleft"}, 2, "", 400},
         {"gameplay", {"nodam", "miss"}, 4, "", 128},
         {"victory", {"victory"}, 5, "", 600},
         {"victory", {"winner"}, 5, "", 300},                               // after the faction
