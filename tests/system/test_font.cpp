@@ -100,6 +100,7 @@ TEST_F(FontTest, AlignedHeightCountsTheLinesTheyAreDrawnIn) {
         {"ab cd", 24, 2},
         {"ab/n   cd", 0, 2},
         {"abcdef", 0, 1},
+        {"ab cd ef", 0, 1},             // each line is drawn whole, spaces and all
     };
     for (const auto& c : cases) {
         clear_to_color(mBuffer, 0);
@@ -131,16 +132,30 @@ TEST_F(FontTest, BreakingAtWordsPutsMarkersWhereALineWouldGrowTooWide) {
         {"ab/ncd", 0, "ab/ncd"},                   // no wrap width, nothing changes
         {"", 40, ""},
         {"a", 4, "a"},                             // one letter wider than the line
+        {"ab", 4, "a/n b"},                        // each line takes one of them
+        {"ab/n", 40, "ab/n "},
     };
     for (const auto& c : cases) {
         const std::string t = txtBreakWords(iBlock, c.tText, c.iWrap);
         EXPECT_EQ(t, c.tBroken) << c.tText;
-        if (c.iWrap > 1 && std::string(c.tText).size() > 1) {
+        if (c.iWrap >= 8) {  // no narrower than a letter
             EXPECT_LE(txtWidth(iBlock, t, 0, -1), c.iWrap) << c.tText;
             EXPECT_EQ(txtAlignedHeight(iBlock, t, c.iWrap, -1), txtHeight(iBlock, t, 0, -1))
                 << c.tText << ": centred it breaks nowhere else";
         }
     }
+}
+
+TEST_F(FontTest, AWordIsCutWhereItsOwnLettersStopFitting) {
+    // A font whose "i" is 2 pixels wide and every other letter 8.
+    CTempFolder tmp;
+    std::vector<int> iAdvance(256, 8);
+    iAdvance['i'] = 2;
+    testWriteFontSheet("narrow_i.bmp", 8, 8, iAdvance);
+    txtSetFont(iBlock - 1, "narrow_i.bmp", 8, 8);
+    EXPECT_EQ(txtBreakWords(iBlock - 1, "WWiiii", 12), "W/n Wii/n ii");
+    EXPECT_EQ(txtBreakWords(iBlock - 1, "iiiiii Wi", 12), "iiiiii/n Wi");
+    testLoadBlockFont(iBlock - 1);
 }
 
 TEST_F(FontTest, WidthIsTheWidestLineAsLaidOut) {
