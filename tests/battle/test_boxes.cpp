@@ -312,6 +312,8 @@ TEST_F(InventoryTest, TheNameKeepsInsideItsPanelInTheLargeFontOrTheSmall) {
         EXPECT_EQ(sText[9].iX, 24);
         EXPECT_EQ(sText[9].iY, c.iY);
         EXPECT_EQ(sText[9].iWidth, 0);
+        EXPECT_EQ(sText[9].iAlign, 0) << "left-aligned";
+        EXPECT_EQ(sText[9].iToPrint, static_cast<int>(sText[9].tText.size())) << "shown at once";
         EXPECT_LE(txtWidth(c.iFont, c.tShown, 0, -1), 208);
     }
     for (int iFont : {2, 5}) testLoadBlockFont(iFont);

@@ -182,21 +182,35 @@ TEST_F(LoopTest, TheLastFactionLeftWins) {
     EXPECT_EQ(loop.iWinner, 2);
 }
 
-TEST_F(LoopTest, FactionsDroppingOutTogetherEndTheBattleWithoutAWinner) {
-    Place(0, 1, 1, 1);
-    Place(1, 2, 2, 2);
-    faction[2].iFlags = 1;
-    // Faction 1's last unit is defeated; its bar runs out as faction 2's last flag goes.
-    unit[0].iHP = 0;
-    unit[0].iHPBar = 1;
-    loop.Step_();
-    EXPECT_FALSE(loop.bQuit);
-    faction[2].iFlags = 0;
-    unitUpdate();
-    loop.Step_();
-    EXPECT_EQ(giTeams, 0);
-    EXPECT_TRUE(loop.bQuit);
-    EXPECT_EQ(loop.iWinner, -1);
+TEST_F(LoopTest, TheBattleEndsWithTheOneFactionLeftOrWithNoneAtAll) {
+    const struct {
+        const char* tName;
+        int iLast;      // the faction of unit 0
+        bool bBothOut;  // faction 2's last flag goes as unit 0's bar runs out
+        int iWinner;
+    } cases[] = {{"faction 0 is left", 0, false, 0}, {"both drop out at once", 1, true, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tName);
+        unitClear();
+        for (CFaction& f : faction) f.bActive = false, f.iUnits = 0, f.iFlags = -1;
+        giTeams = 0;
+        loop.bQuit = false;
+        loop.iWinner = -1;
+        Place(0, c.iLast, 1, 1);
+        Place(1, 2, 2, 2);
+        faction[2].iFlags = 1;
+        // Unit 0 is defeated but still on the map while its bar runs down.
+        unit[0].iHP = c.bBothOut ? 0 : 20;
+        unit[0].iHPBar = 1;
+        loop.Step_();
+        EXPECT_FALSE(loop.bQuit);
+        faction[2].iFlags = 0;
+        unitUpdate();
+        loop.Step_();
+        EXPECT_EQ(giTeams, c.bBothOut ? 0 : 1);
+        EXPECT_TRUE(loop.bQuit);
+        EXPECT_EQ(loop.iWinner, c.iWinner);
+    }
 }
 
 TEST_F(LoopTest, EveryBattleOpensWithTheBannerAndNoBox) {

@@ -144,7 +144,7 @@ TEST_F(TextBoxTest, ATextLongerThanItsBoxIsCutOffAtTheFrame) {
     field.New(0, iFont, tWide, 16, 16, 64, 8, -1);
     field.New(1, iFont, tTall, 16, 48, 24, 16, -1);
     Press(20, 52);  // the caret of the focused box is cut off too
-    set_clip_rect(mBuffer, 0, 0, 300, 200);
+    set_clip_rect(mBuffer, 3, 5, 300, 200);
     clear_to_color(mBuffer, 0);
     field.Display();
     EXPECT_EQ(testReadBlocks(16, 16, 1, 10), std::vector<std::string>{"abcdefgh"});
@@ -154,7 +154,7 @@ TEST_F(TextBoxTest, ATextLongerThanItsBoxIsCutOffAtTheFrame) {
     EXPECT_EQ(getpixel(mBuffer, 41, 64), makecol(255, 255, 0));
     int x1, y1, x2, y2;
     get_clip_rect(mBuffer, &x1, &y1, &x2, &y2);
-    EXPECT_EQ(std::vector<int>({x1, y1, x2, y2}), std::vector<int>({0, 0, 300, 200}));
+    EXPECT_EQ(std::vector<int>({x1, y1, x2, y2}), std::vector<int>({3, 5, 300, 200}));
     set_clip_rect(mBuffer, 0, 0, mBuffer->w - 1, mBuffer->h - 1);
 }
 
