@@ -128,6 +128,10 @@ TEST_F(PlayerTest, AUnitWithoutHitPointsCannotBeSelected) {
         EXPECT_EQ(Menu(), (std::vector<std::string>{"<end>"})) << "as on empty ground";
         unit[i].iHP = 20;
     }
+    player.Flush();
+    unit[0].iHP = 1;
+    Step(5, 5, true);
+    EXPECT_EQ(player.iSelected, 0) << "one hit point is enough";
 }
 
 TEST_F(PlayerTest, ARightClickAsksForTheStatusWindowOneStepLater) {
