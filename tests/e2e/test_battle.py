@@ -81,6 +81,13 @@ def banner_showing(shot):
             abs(mean(shot, (560, 200, 640, 240))[1] - mean(shot, (560, 60, 640, 100))[1]) > 8)
 
 
+def skip_banner(game, x):
+    """Ends the banner with a click on empty ground at the bottom, the right button:
+    come too late, after the banner, it asks for the status window of no unit,
+    where the left one would open the end-turn menu."""
+    game.click(x, 440, button=3)
+
+
 def terrain_box_at_left(shot):
     """The terrain box's frame on the header's side at battle start."""
     return shot.pixel(16, 368) == WHITE and shot.pixel(159, 463) == WHITE
@@ -189,7 +196,7 @@ class BattleTest(unittest.TestCase):
             game.click(*menu_entry(mouse, 0, 1))
             # The second faction's banner; a click ends it.
             game.wait_screen("banner-2", banner_showing)
-            game.click(600, 440)
+            skip_banner(game, 600)
             # The brute heals on its fort at the start of its turn (a white "+6"),
             # then closes in.
             game.wait_screen("turn-2", lambda s: not banner_showing(s) and s.colours(above)[WHITE] > 20)
@@ -227,7 +234,7 @@ class BattleTest(unittest.TestCase):
         with self.duel("information") as game:
             self.start_battle(game)
             game.wait_screen("banner", banner_showing)
-            game.click(600, 440)
+            skip_banner(game, 600)
             clear = self.banner_gone(game)
             # The terrain box follows the mouse; over a unit the unit box shows too.
             # Both keep to the header's side, here the right (the mouse was at the left).
@@ -328,7 +335,7 @@ class BattleTest(unittest.TestCase):
         with harness.Game(CONFIG, self.display, "skirmish", delete=SHIPPED_MAPS, files=files) as game:
             title = self.start_battle(game)
             game.wait_screen("banner", banner_showing)
-            game.click(320, 440)
+            skip_banner(game, 320)
             clear = self.banner_gone(game)
             # A held arrow key scrolls the view; the other brings it back.
             game.keydown("Right")
@@ -383,7 +390,7 @@ class BattleTest(unittest.TestCase):
             self.start_battle(game, started=True)
             banner = game.wait_screen("banner-again", banner_showing)
             self.assertFalse(terrain_box_at_left(banner), "no terrain box under the banner")
-            game.click(320, 440)
+            skip_banner(game, 320)
             clear = self.banner_gone(game)
             game.click(*cell(*ARCHER))
             game.wait_screen("reach-again", lambda s: region(s, box(8, 9, 4)) != region(clear, box(8, 9, 4)))
