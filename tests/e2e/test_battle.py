@@ -197,9 +197,14 @@ class BattleTest(unittest.TestCase):
             # The second faction's banner; a click ends it.
             game.wait_screen("banner-2", banner_showing)
             skip_banner(game, 600)
-            # The brute heals on its fort at the start of its turn (a white "+6"),
-            # then closes in.
-            game.wait_screen("turn-2", lambda s: not banner_showing(s) and s.colours(above)[WHITE] > 20)
+            # The brute heals on its fort at the start of its turn: a white "+6"
+            # rises for half a second, and its bar grows from 20 to 26 of 30 (the
+            # fill then reaches y 228, three rows above where it stood); it then
+            # closes in.
+            def healed(shot):
+                r, g, b = shot.pixel(411, 228)
+                return shot.colours(above)[WHITE] > 20 or (g > 150 and g > r + 40)
+            game.wait_screen("turn-2", lambda s: not banner_showing(s) and healed(s))
             self.attack_mode(game, BRUTE, (11, 7), "-2")
             game.click(*cell(10, 7))
             # The archer falls: the white fade, then the victory screen on the title backdrop.
