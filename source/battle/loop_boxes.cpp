@@ -50,6 +50,18 @@ void TerrainBox_() {
     txtMove(iTerrainText, loop.iHeader + 88, 384);
 }
 
+// The unit's name in the inventory's upper panel (16 to 240 across), 8 pixels
+// inside its frame: in font 5 over as many as three lines, the last at y 144; a
+// name with a word too wide for font 5, or longer, in font 2, broken to fit.
+void InventoryName_(const std::string& tName) {
+    constexpr int iLeft = 24, iRoom = 208;
+    const bool bLarge = txtWidth(5, tName, iRoom, -1) <= iRoom && txtHeight(5, tName, iRoom, -1) <= 96;
+    const int iFont = bLarge ? 5 : 2;
+    const std::string tText = txtBreakWords(iFont, tName, iRoom);
+    const int iBottom = bLarge ? 176 : 168;
+    txtNew(iInvName, iLeft, iBottom - txtHeight(iFont, tText, 0, -1), tText, iFont, 0, 0, 0);
+}
+
 }  // namespace
 
 bool playerCanAnswer(int iAttacker, int iDefender) {
@@ -64,9 +76,7 @@ int CPlayer::Inventory_() {
     const CUnit& u = unit[iInvUp];
     loop.bHeaderOn = false;
     guiEZ(16);
-    txtNew(iInvName, 1, 9, "", 5, 0, 0, 0);
     txtNew(iInvList, 4, 13, "", 2, 0, 0, 0);
-    txtReset(iInvName, u.tName);
     std::string tItemText;
     for (int j = 0; j < u.iSlots && j < giMaxSlots; j++) {
         const int k = u.tItem[j] == gtNoItem ? -1 : itemGet(u.tItem[j]);
@@ -89,6 +99,7 @@ int CPlayer::Inventory_() {
         butOpacity(iFirstSlot + j, 128);
     }
     guiEZ(1);
+    InventoryName_(u.tName);
     return 0;
 }
 

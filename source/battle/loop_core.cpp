@@ -174,7 +174,9 @@ int CMainLoop::Step_() {
         battle.Simple();
     }
     FactionCheck_();
-    if (giTeams == 1) {
+    // The last two factions can drop out in the same check: with none left the
+    // battle ends without a winner.
+    if (giTeams <= 1) {
         bQuit = true;
         for (int f = 0; f < giMaxFactions; f++)
             if (faction[f].bActive) iWinner = f;
@@ -200,6 +202,9 @@ int CMainLoop::Step_() {
 }
 
 int CMainLoop::Begin_() {
+    // Every battle opens with its first faction's start-of-turn step and banner,
+    // also when the last one ended in the middle of a turn.
+    bTurnHasStarted = false;
     bQuit = false;
     iWinner = -1;
     iStatWindow = -1;
@@ -248,6 +253,6 @@ int CMainLoop::Main() {
 int playMap() {
     loop.SetupMap();
     // With no unit on the map no faction takes part: there is no battle to play.
-    if (giTeams == 0) return -1;
+    if (giTeams == 0) return giNoBattle;
     return loop.Main();
 }

@@ -87,6 +87,12 @@ std::string displayHeaderText(int iFaction) {
     return t;
 }
 
+std::string displayCount(int iCount, const char* tMany, const char* tOne) {
+    // A rule set's own language file may lack the texts for one: the plural stands in.
+    const std::string tSingular = iCount == 1 ? txt.Get(tOne) : "";
+    return txtInt(iCount) + " " + (tSingular.empty() ? txt.Get(tMany) : tSingular);
+}
+
 int CMainLoop::Display_() {
     if (iStatWindow != -1) {
         DisplayStats_();
@@ -158,8 +164,8 @@ int CMainLoop::Display_() {
         set_trans_blender(0, 0, 0, giRestingTranslucency);
         Sprite_(k.mLeaderFull, iLeaderX, 0);
         txtCenter(5, 320, 224, k.tName + " " + txt.Get("phase"), 0, -1);
-        txtCenter(2, 320, 260, txtInt(k.iUnits) + " " + txt.Get("left"), 0, -1);
-        if (k.iFlags != -1) txtCenter(2, 320, 280, txtInt(k.iFlags) + " " + txt.Get("flagsleft"), 0, -1);
+        txtCenter(2, 320, 260, displayCount(k.iUnits, "left", "unitleft"), 0, -1);
+        if (k.iFlags != -1) txtCenter(2, 320, 280, displayCount(k.iFlags, "flagsleft", "flagleft"), 0, -1);
     }
     displayAll();
     return 0;

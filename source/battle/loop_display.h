@@ -1,6 +1,7 @@
 // The battle screen's drawing rules that tests check on their own.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "data/unit_data.h"
@@ -13,3 +14,6 @@ int displayArrowPiece(const std::vector<sPath>& vPath, int k);
 int displayBarLength(int iBar, int iMax);
 // The faction header's text: name, gold, units, and flags only when the faction held any.
 std::string displayHeaderText(int iFaction);
+// A count on the turn banner: the number and the text of tMany, or of tOne when
+// the number is 1.
+std::string displayCount(int iCount, const char* tMany, const char* tOne);

@@ -62,6 +62,10 @@ extern int giTeams;   // factions still taking part
 extern int giMTileX;  // the map cell under the mouse
 extern int giMTileY;
 
+// What playMap returns when no faction has a unit on the map: no battle is played.
+inline constexpr int giNoBattle = -2;
+
 // Plays the loaded map (its rule set and tile set loaded): returns the winning
-// faction, or -1 when the battle was left or no faction has a unit on the map.
+// faction, -1 when the battle ended without a winner (left with Esc, or the last
+// factions dropped out together), or giNoBattle.
 int playMap();

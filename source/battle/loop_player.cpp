@@ -170,7 +170,9 @@ int CPlayer::FreePlay_(int iFaction) {
 
     if (mouseClick(1)) {
         if (iSelected == -1) {
-            const int i = UnitOn_(x, y, [](const CUnit& u) { return u.iMoves != 0; });
+            // A defeated unit stays on the map while its bar runs down, but is out
+            // of the battle: it cannot be selected, moved or ordered.
+            const int i = UnitOn_(x, y, [](const CUnit& u) { return u.iMoves != 0 && u.iHP > 0; });
             if (i == -1) {
                 MenuItem(giMenuEnd, txt.Get("end"));
                 bMenu = true;

@@ -32,6 +32,7 @@ constexpr int iNoticeText = 18;
 constexpr int iWelcomePanel = 0;
 constexpr int iNoticePanel = 1;
 constexpr int iWelcomeWrap = 272;
+constexpr int iNoticeWrap = 432;  // inside the notice's panel, 8 pixels from each side
 
 struct stMenuButton {
     int iId;
@@ -76,10 +77,11 @@ int CTitlePage::PageKill_() {
 
 int CTitlePage::Notice_(const char* tHandle) {
     PageSetup_();
-    const std::string tText = txt.Get(tHandle);
-    const int h = txtHeight(2, tText, 432, -1);
-    win.New(iNoticePanel, "window", 96, 200, 448, h + 16);
-    txtNew(iNoticeText, 320, 208, tText, 2, 432, 1, 0);
+    // Centred lines break inside words: the text is broken between words first.
+    const std::string tText = txtBreakWords(2, txt.Get(tHandle), iNoticeWrap);
+    const int h = txtAlignedHeight(2, tText, iNoticeWrap, -1);
+    win.New(iNoticePanel, "window", 96, 200, iNoticeWrap + 16, h + 16);
+    txtNew(iNoticeText, 320, 208, tText, 2, iNoticeWrap, 1, 0);
     return 0;
 }
 
@@ -91,9 +93,8 @@ int CTitlePage::PlayMap_() {
     if (loadMap(sys_tMPMapPath + tName) != 0) return Notice_("badmap");
     map.LoadTiles("001");
     const int iWinner = playMap();
-    // A map without units gives no battle at all: no faction took part.
-    if (iWinner == -1 && giTeams == 0) return Notice_("nounits");
-    if (iWinner != -1) mpWin(iWinner);
+    if (iWinner == giNoBattle) return Notice_("nounits");
+    if (iWinner >= 0) mpWin(iWinner);
     return PageSetup_();
 }
 

@@ -58,10 +58,16 @@ void CTxtBox::Type_(int iId, int iKey) {
 }
 
 int CTxtBox::Display() {
+    int iClip[4];
+    get_clip_rect(mTxtTo, &iClip[0], &iClip[1], &iClip[2], &iClip[3]);
     for (int i = 0; i < giMaxFields; i++) {
         if (!bActive[i]) continue;
         const bool bFocus = i == iActiveField;
+        // Typing keeps a text inside its box, but one set from elsewhere (a map
+        // file's name) may be longer: what does not fit is cut off at the frame.
+        set_clip_rect(mTxtTo, iX[i] - 1, iY[i] - 1, iX[i] + iW[i] - 1, iY[i] + iH[i] - 1);
         txtOut(iFont[i], iX[i], iY[i], bFocus ? *tText[i] + "|" : *tText[i], iW[i], -1);
+        set_clip_rect(mTxtTo, iClip[0], iClip[1], iClip[2], iClip[3]);
         rect(mBuffer, iX[i] - 2, iY[i] - 2, iX[i] + iW[i] + 1, iY[i] + iH[i],
              bFocus ? makecol(255, 255, 0) : makecol(255, 255, 255));
     }

@@ -85,11 +85,15 @@ int htmLayOut(BITMAP* mPage, int iMargin, const std::vector<stHtmlBlock>& vBlock
         }
         const stBlockStyle* s = Style_(b.tTag);
         if (!s) continue;
-        if (s->bCentred)
+        // Each block moves the next down by the lines it is drawn in: a centred one
+        // breaks inside a word wider than the page, a left-aligned one never does.
+        if (s->bCentred) {
             txtCenter(s->iFont, iCentre, iY, b.tText, iWrap, -1);
-        else
+            iY += txtAlignedHeight(s->iFont, b.tText, iWrap, -1);
+        } else {
             txtOut(s->iFont, iMargin, iY, b.tText, iWrap, -1);
-        iY += txtHeight(s->iFont, b.tText, iWrap, -1);
+            iY += txtHeight(s->iFont, b.tText, iWrap, -1);
+        }
         iBottom = iY;
         if (s->bRule) {
             line(mPage, iMargin, iY, mPage->w - iMargin, iY, makecol(255, 255, 255));

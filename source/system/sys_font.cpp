@@ -63,12 +63,14 @@ int LayOutLeft_(int iFont, int iX, int iY, const std::string& tText, int iWrap, 
     return iY;
 }
 
-// Centred (bRight false) or right-aligned lines, wrapping inside words.
+// Centred (bRight false) or right-aligned lines, wrapping inside words, drawn when
+// bDraw is set; returns the y of the last line.
 int LayOutAligned_(int iFont, int iX, int iY, const std::string& tText, int iWrap, int iCount,
-                   bool bRight) {
+                   bool bRight, bool bDraw) {
     const std::size_t iLen = tText.size();
     const std::size_t n = (iCount < 0 || static_cast<std::size_t>(iCount) > iLen) ? iLen : iCount;
     auto drawLine = [&](const std::string& tLine) {
+        if (!bDraw) return;
         int iLineWidth = txtCheckWordLength(iFont, tLine);
         int iOffset = bRight ? iLineWidth : iLineWidth / 2;
         txtOut(iFont, iX - iOffset, iY, tLine, 0, -1);
@@ -93,7 +95,7 @@ int LayOutAligned_(int iFont, int iX, int iY, const std::string& tText, int iWra
         }
     }
     drawLine(tLine);
-    return 0;
+    return iY;
 }
 
 }  // namespace
@@ -143,15 +145,70 @@ int txtOut(int iFont, int iX, int iY, const std::string& tText, int iWrap, int i
 }
 
 int txtCenter(int iFont, int iX, int iY, const std::string& tText, int iWrap, int iCount) {
-    return LayOutAligned_(iFont, iX, iY, tText, iWrap, iCount, false);
+    LayOutAligned_(iFont, iX, iY, tText, iWrap, iCount, false, true);
+    return 0;
 }
 
 int txtRight(int iFont, int iX, int iY, const std::string& tText, int iWrap, int iCount) {
-    return LayOutAligned_(iFont, iX, iY, tText, iWrap, iCount, true);
+    LayOutAligned_(iFont, iX, iY, tText, iWrap, iCount, true, true);
+    return 0;
 }
 
 int txtHeight(int iFont, const std::string& tText, int iWrap, int iCount) {
     return LayOutLeft_(iFont, 0, 0, tText, iWrap, iCount, false) + sFont[iFont].iHeight;
+}
+
+int txtAlignedHeight(int iFont, const std::string& tText, int iWrap, int iCount) {
+    return LayOutAligned_(iFont, 0, 0, tText, iWrap, iCount, false, false) + sFont[iFont].iHeight;
+}
+
+std::string txtBreakWords(int iFont, const std::string& tText, int iWrap) {
+    if (iWrap <= 0) return tText;
+    std::string tOut;
+    std::string tLine;
+    bool bOpen = false;  // the line holds a word (an empty one between two spaces too)
+    auto endLine = [&] {
+        tOut += tLine + "/n ";
+        tLine.clear();
+        bOpen = false;
+    };
+    auto addWord = [&](std::string tWord) {
+        if (bOpen && txtCheckWordLength(iFont, tLine + " " + tWord) <= iWrap) {
+            tLine += " " + tWord;
+            return;
+        }
+        if (bOpen) endLine();
+        // A word wider than a whole line: as many of its letters on each line as
+        // fit, at least one.
+        while (tWord.size() > 1 && txtCheckWordLength(iFont, tWord) > iWrap) {
+            std::size_t k = 1;
+            while (txtCheckWordLength(iFont, tWord.substr(0, k + 1)) <= iWrap) k++;
+            tLine = tWord.substr(0, k);
+            endLine();
+            tWord.erase(0, k);
+        }
+        tLine = tWord;
+        bOpen = true;
+    };
+    std::size_t iStart = 0;
+    std::size_t i = 0;
+    while (i <= tText.size()) {
+        const bool bMarker = IsMarker_(tText, i);
+        if (i < tText.size() && tText[i] != ' ' && !bMarker) {
+            i++;
+            continue;
+        }
+        addWord(tText.substr(iStart, i - iStart));
+        i++;
+        // A line-break marker stays one, with the one space that follows it.
+        if (bMarker) {
+            endLine();
+            i++;
+            if (i < tText.size() && tText[i] == ' ') i++;
+        }
+        iStart = i;
+    }
+    return tOut + tLine;
 }
 
 int txtWidth(int iFont, const std::string& tText, int iWrap, int iCount) {

@@ -32,6 +32,12 @@ int txtOut(int iFont, int iX, int iY, const std::string& tText, int iWrap, int i
 int txtCenter(int iFont, int iX, int iY, const std::string& tText, int iWrap, int iCount);
 int txtRight(int iFont, int iX, int iY, const std::string& tText, int iWrap, int iCount);
 int txtHeight(int iFont, const std::string& tText, int iWrap, int iCount);
+// The height txtCenter and txtRight fill, whose lines break inside words.
+int txtAlignedHeight(int iFont, const std::string& tText, int iWrap, int iCount);
+// The text with a line break ("/n ") in place of each space after which its line
+// would grow wider than iWrap, and inside each word wider than iWrap alone: drawn
+// without a wrap width in any alignment, no line of it is wider than iWrap.
+std::string txtBreakWords(int iFont, const std::string& tText, int iWrap);
 // The widest line of the text as txtOut lays it out: a word longer than the wrap
 // width stays whole on its line and makes it wider.
 int txtWidth(int iFont, const std::string& tText, int iWrap, int iCount);

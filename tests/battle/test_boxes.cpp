@@ -12,6 +12,7 @@
 #include "support/battle_fixture.h"
 #include "support/fixtures.h"
 #include "system/sys_color.h"
+#include "system/sys_font.h"
 #include "system/sys_input.h"
 #include "system/sys_text-objects.h"
 
@@ -267,8 +268,6 @@ TEST_F(InventoryTest, TheSlotsListTheItemsWithTheirIcons) {
     EXPECT_EQ(sText[10].iFont, 2);
     EXPECT_EQ(sText[10].iX, 64);
     EXPECT_EQ(sText[10].iY, 208);
-    EXPECT_EQ(sText[9].iX, 16);
-    EXPECT_EQ(sText[9].iY, 144);
     // A slot naming no loaded item shows as empty, without an icon.
     EXPECT_EQ(sText[10].tText, "Sword/n /n /n /n /n /n ");
     EXPECT_TRUE(image.bActive[10]);
@@ -282,6 +281,42 @@ TEST_F(InventoryTest, TheSlotsListTheItemsWithTheirIcons) {
     }
     EXPECT_FALSE(sButton[13].bActive);
     EXPECT_EQ(giGrid, 1);
+}
+
+TEST_F(InventoryTest, TheNameKeepsInsideItsPanelInTheLargeFontOrTheSmall) {
+    // Fonts whose every letter is as wide as its cell: 32 pixels in font 5, 16 in font 2.
+    testWriteFontSheet("f2.bmp", 16, 16, {});
+    testWriteFontSheet("f5.bmp", 32, 32, {});
+    txtSetFont(2, "f2.bmp", 16, 16);
+    txtSetFont(5, "f5.bmp", 32, 32);
+    const struct {
+        const char* tName;
+        int iFont;
+        const char* tShown;
+        int iY;  // the top line; the last is at 144 in font 5, at 152 in font 2
+    } cases[] = {
+        {"Red", 5, "Red", 144},
+        {"Abcd Efgh", 5, "Abcd/n Efgh", 112},
+        {"Ab Cd Ef Gh Ij", 5, "Ab Cd/n Ef Gh/n Ij", 80},
+        {"Abcdefgh", 2, "Abcdefgh", 152},                   // a word too wide for font 5
+        {"Ab Cd Ef Gh Ij Kl Mn", 2, "Ab Cd Ef Gh/n Ij Kl Mn", 136},  // four lines of font 5
+        {"Abcdefghijklmnop", 2, "Abcdefghijklm/n nop", 136},  // too wide for font 2 too
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tName);
+        guiKillAll();
+        unit[0].tName = c.tName;
+        Step(6, 5);
+        EXPECT_EQ(sText[9].tText, c.tShown);
+        EXPECT_EQ(sText[9].iFont, c.iFont);
+        EXPECT_EQ(sText[9].iX, 24);
+        EXPECT_EQ(sText[9].iY, c.iY);
+        EXPECT_EQ(sText[9].iWidth, 0);
+        EXPECT_EQ(sText[9].iAlign, 0) << "left-aligned";
+        EXPECT_EQ(sText[9].iToPrint, static_cast<int>(sText[9].tText.size())) << "shown at once";
+        EXPECT_LE(txtWidth(c.iFont, c.tShown, 0, -1), 208);
+    }
+    for (int iFont : {2, 5}) testLoadBlockFont(iFont);
 }
 
 TEST_F(InventoryTest, AnIconIsLoadedOnlyWhenItsSlotChanges) {

@@ -255,4 +255,21 @@ TEST_F(BattleScreenTest, TheHeaderCountsFlagsOnlyForAFactionThatHeldThem) {
     EXPECT_EQ(displayHeaderText(1), "Red/n <gold>0/n <units>3/n <flags>0");
 }
 
+TEST_F(BattleScreenTest, TheBannerCountsOneAndManyEachInItsOwnWords) {
+    const struct {
+        int iCount;
+        const char* tUnits;
+        const char* tFlags;
+    } cases[] = {{0, "0 <left>", "0 <flagsleft>"},
+                 {1, "1 <unitleft>", "1 <flagleft>"},
+                 {2, "2 <left>", "2 <flagsleft>"},
+                 {21, "21 <left>", "21 <flagsleft>"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(displayCount(c.iCount, "left", "unitleft"), c.tUnits);
+        EXPECT_EQ(displayCount(c.iCount, "flagsleft", "flagleft"), c.tFlags);
+    }
+    EXPECT_EQ(displayCount(1, "flagsleft", "no_such_handle"), "1 <flagsleft>")
+        << "a language file without the text for one";
+}
+
 }  // namespace

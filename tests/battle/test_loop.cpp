@@ -11,6 +11,7 @@
 #include "support/fixtures.h"
 #include "system/sys_color.h"
 #include "system/sys_input.h"
+#include "system/sys_text-objects.h"
 
 namespace {
 
@@ -189,7 +190,7 @@ TEST_F(LoopTest, ARuleSetWithGapsFightsWithTheClassesAndFactionsItDefines) {
 }
 
 TEST_F(LoopTest, AMapWithoutUnitsGivesNoBattle) {
-    EXPECT_EQ(playMap(), -1);
+    EXPECT_EQ(playMap(), giNoBattle);
     EXPECT_EQ(giTeams, 0);
 }
 
@@ -239,6 +240,50 @@ TEST_F(LoopTest, TheLastFactionLeftWins) {
     loop.Step_();
     EXPECT_TRUE(loop.bQuit);
     EXPECT_EQ(loop.iWinner, 2);
+}
+
+TEST_F(LoopTest, TheBattleEndsWithTheOneFactionLeftOrWithNoneAtAll) {
+    const struct {
+        const char* tName;
+        int iLast;      // the faction of unit 0
+        bool bBothOut;  // faction 2's last flag goes as unit 0's bar runs out
+        int iWinner;
+    } cases[] = {{"faction 0 is left", 0, false, 0}, {"both drop out at once", 1, true, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tName);
+        unitClear();
+        for (CFaction& f : faction) f.bActive = false, f.iUnits = 0, f.iFlags = -1;
+        giTeams = 0;
+        loop.bQuit = false;
+        loop.iWinner = -1;
+        Place(0, c.iLast, 1, 1);
+        Place(1, 2, 2, 2);
+        faction[2].iFlags = 1;
+        // Unit 0 is defeated but still on the map while its bar runs down.
+        unit[0].iHP = c.bBothOut ? 0 : 20;
+        unit[0].iHPBar = 1;
+        loop.Step_();
+        EXPECT_FALSE(loop.bQuit);
+        faction[2].iFlags = 0;
+        unitUpdate();
+        loop.Step_();
+        EXPECT_EQ(giTeams, c.bBothOut ? 0 : 1);
+        EXPECT_TRUE(loop.bQuit);
+        EXPECT_EQ(loop.iWinner, c.iWinner);
+    }
+}
+
+TEST_F(LoopTest, EveryBattleOpensWithTheBannerAndNoBox) {
+    Place(0, 1, 1, 1);
+    Place(1, 2, 2, 2);
+    // The battle before ended in the middle of a turn.
+    loop.bTurnHasStarted = true;
+    loop.Begin_();
+    loop.Step_();
+    EXPECT_TRUE(loop.bTurnHasStarted) << "the first frame is the start-of-turn step";
+    EXPECT_FALSE(sText[5].bActive) << "no terrain box under the banner";
+    EXPECT_EQ(FramesToPlayerStep(200), 128);
+    loop.End_();
 }
 
 TEST_F(LoopTest, EndingTheTurnPassesItToTheNextActiveFactionAndWrapsToZero) {

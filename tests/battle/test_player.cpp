@@ -117,6 +117,23 @@ TEST_F(PlayerTest, AClickWithoutAMovableUnitOpensTheEndTurnMenu) {
     EXPECT_FALSE(playerBusy());
 }
 
+TEST_F(PlayerTest, AUnitWithoutHitPointsCannotBeSelected) {
+    for (int i : {0, 1}) {  // ours, then theirs
+        SCOPED_TRACE(i);
+        player.Flush();
+        unit[i].iHP = 0;  // its bar still runs down
+        Step(unit[i].iLocX, unit[i].iLocY, true);
+        EXPECT_EQ(player.iSelected, -1);
+        EXPECT_TRUE(unit[i].vPath.empty());
+        EXPECT_EQ(Menu(), (std::vector<std::string>{"<end>"})) << "as on empty ground";
+        unit[i].iHP = 20;
+    }
+    player.Flush();
+    unit[0].iHP = 1;
+    Step(5, 5, true);
+    EXPECT_EQ(player.iSelected, 0) << "one hit point is enough";
+}
+
 TEST_F(PlayerTest, ARightClickAsksForTheStatusWindowOneStepLater) {
     EXPECT_EQ(Step(9, 5, false, true), 0);
     EXPECT_EQ(Step(9, 5), 1 + 2);

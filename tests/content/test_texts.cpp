@@ -32,13 +32,14 @@ const char* const tLanguages[] = {"EN", "SW", "DU", "SP"};
 // The handles each screen reads from its file.
 const std::map<std::string, std::vector<std::string>> sHandles = {
     {"system", {"name", "save", "cancel", "loading"}},
-    {"title", {"multi", "editor", "help", "quit", "welcome", "ver", "copyright"}},
+    {"title", {"multi", "editor", "help", "quit", "welcome", "ver", "copyright", "badmap", "nounits"}},
     {"map_editor", {"placing", "eraser", "surplus", "horizontal", "vertical", "forpal", "new",
                     "prop_ed", "save", "restore", "help", "quit", "continue", "prop", "name",
                     "author", "desc", "wide", "high", "okay", "start_failed", "save_failed",
                     "load_failed", "not_ruleset"}},
     {"html", {"exit", "help", "missing"}},
     {"gameplay", {"nodam", "miss", "gold", "units", "flags", "phase", "left", "flagsleft",
+                  "unitleft", "flagleft",
                   "LEV", "HP", "MP", "EXP", "profile", "stats", "skills", "STR", "MAG", "DEX",
                   "CON", "RES", "SPD", "AGL", "LUK", "BLD", "MOV", "might", "hitstat", "avoid",
                   "crit", "end", "wait", "attack", "capture", "inventory", "cancel", "quit",
@@ -185,12 +186,12 @@ TEST_F(ShippedTexts, LabelsFitTheirPlaces) {
         {"gameplay", {"STR", "MAG", "DEX", "CON", "RES", "SPD", "AGL", "LUK", "BLD", "MOV",
                       "might", "hitstat", "avoid", "crit"}, 2, "", 70},
         {"gameplay", {"profile", "stats", "skills"}, 5, "", 352},
-        {"gameplay", {"hp", "mp", "mt", "hit", "crt"}, 2, "", 72},         // between the columns
+        {"gameplay", {"hp", "mp", "mt", "hit", "crt"}, 2, "", 59},         // between the column frames
         {"gameplay", {"def", "res", "avo"}, 2, "10", 136},                 // terrain box
         {"gameplay", {"hp"}, 2, ": 100/100", 136},                         // unit box
         {"gameplay", {"gold", "units", "flags"}, 2, "100", 168},           // faction header
         {"gameplay", {"phase"}, 5, "", 300},                               // after the faction
-        {"gameplay", {"left", "flagsleft"}, 2, "", 400},
+        {"gameplay", {"left", "flagsleft", "unitleft", "flagleft"}, 2, "", 400},
         {"gameplay", {"nodam", "miss"}, 4, "", 128},
         {"victory", {"victory"}, 5, "", 600},
         {"victory", {"winner"}, 5, "", 300},                               // after the faction
@@ -222,6 +223,18 @@ TEST_F(ShippedTexts, TheBottomLinesAndWelcomeTextsFit) {
             EXPECT_LE(txtHeight(1, Get(tLanguage, "login", tHandle), 224, -1), 16)
                 << tLanguage << " [" << tHandle << "]";
     }
+}
+
+TEST_F(ShippedTexts, TitleNoticesFitTheirPanelBetweenTheirWords) {
+    // Font 2 in 432 pixels from y 208, above the buttons from y 328; no word is
+    // wider than a line, so none has to break.
+    for (const char* tLanguage : tLanguages)
+        for (const char* tHandle : {"badmap", "nounits"}) {
+            const std::string tText = Get(tLanguage, "title", tHandle);
+            EXPECT_LE(txtWidth(2, tText, 432, -1), 432) << tLanguage << " [" << tHandle << "]";
+            EXPECT_LE(txtAlignedHeight(2, txtBreakWords(2, tText, 432), 432, -1), 104)
+                << tLanguage << " [" << tHandle << "]";
+        }
 }
 
 TEST_F(ShippedTexts, EditorNoticesFitTheirBox) {

@@ -10,13 +10,14 @@ def title_ready(shot):
     return shot.pixel(464, 449) == (255, 255, 255) and shot.pixel(464, 447) == (255, 255, 255)
 
 
-def map_text(width, height, units=(), flags=(), forts=(), name="Test Map"):
+def map_text(width, height, units=(), flags=(), forts=(), name="Test Map", author="e2e",
+             description="A test map."):
     """A current-version map of plains on rule set classic: units are
     (x, y, class, faction), flags (x, y, owner), forts (x, y) cells whose
     second layer is a fort."""
     placed = {(x, y): (c, f) for x, y, c, f in units}
     owner = {(x, y): o for x, y, o in flags}
-    lines = ["Korvanthelmire Map File", "ver. 0.5.0", "classic", name, "e2e", "A test map.",
+    lines = ["Korvanthelmire Map File", "ver. 0.5.0", "classic", name, author, description,
              str(width), str(height)]
     for x in range(width):
         for y in range(height):

@@ -213,8 +213,10 @@ class Display:
         read_fd, write_fd = os.pipe()
         try:
             self.process = subprocess.Popen(
+                # -r: no auto-repeat, which a key held long on a busy machine would
+                # set off, typing its character twice.
                 ["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
-                 "%dx%dx24" % (width, height), "-nolisten", "tcp", "-noreset"],
+                 "%dx%dx24" % (width, height), "-nolisten", "tcp", "-noreset", "-r"],
                 pass_fds=(write_fd,), stdin=subprocess.DEVNULL,
                 stdout=self._log, stderr=subprocess.STDOUT)
         finally:

@@ -63,15 +63,34 @@ def brightness(shot, area):
     return sum(sum(c) for _, _, c in shot.pixels(area))
 
 
-def mean_green(shot, area):
+def mean(shot, area):
     colours = [c for _, _, c in shot.pixels(area)]
-    return sum(c[1] for c in colours) / len(colours)
+    return tuple(sum(c[i] for c in colours) / len(colours) for i in range(3))
+
+
+def on_the_map(shot):
+    """The plains of the map's top-left corner, which no banner covers (the title
+    page and the load dialog are dark there)."""
+    r, g, b = mean(shot, (0, 0, 40, 40))
+    return g > r + 15 and g > b + 30
 
 
 def banner_showing(shot):
     """The translucent band from y 150 to 330 over the map, not a dialog's frame."""
-    return (shot.pixel(176, 128) != WHITE and
-            abs(mean_green(shot, (560, 200, 640, 240)) - mean_green(shot, (560, 60, 640, 100))) > 8)
+    return (on_the_map(shot) and shot.pixel(176, 128) != WHITE and
+            abs(mean(shot, (560, 200, 640, 240))[1] - mean(shot, (560, 60, 640, 100))[1]) > 8)
+
+
+def skip_banner(game, x):
+    """Ends the banner with a click on empty ground at the bottom, the right button:
+    come too late, after the banner, it asks for the status window of no unit,
+    where the left one would open the end-turn menu."""
+    game.click(x, 440, button=3)
+
+
+def terrain_box_at_left(shot):
+    """The terrain box's frame on the header's side at battle start."""
+    return shot.pixel(16, 368) == WHITE and shot.pixel(159, 463) == WHITE
 
 
 class BattleTest(unittest.TestCase):
@@ -177,10 +196,15 @@ class BattleTest(unittest.TestCase):
             game.click(*menu_entry(mouse, 0, 1))
             # The second faction's banner; a click ends it.
             game.wait_screen("banner-2", banner_showing)
-            game.click(600, 440)
-            # The brute heals on its fort at the start of its turn (a white "+6"),
-            # then closes in.
-            game.wait_screen("turn-2", lambda s: not banner_showing(s) and s.colours(above)[WHITE] > 20)
+            skip_banner(game, 600)
+            # The brute heals on its fort at the start of its turn: a white "+6"
+            # rises for half a second, and its bar grows from 20 to 26 of 30 (the
+            # fill then reaches y 228, three rows above where it stood); it then
+            # closes in.
+            def healed(shot):
+                r, g, b = shot.pixel(411, 228)
+                return shot.colours(above)[WHITE] > 20 or (g > 150 and g > r + 40)
+            game.wait_screen("turn-2", lambda s: not banner_showing(s) and healed(s))
             self.attack_mode(game, BRUTE, (11, 7), "-2")
             game.click(*cell(10, 7))
             # The archer falls: the white fade, then the victory screen on the title backdrop.
@@ -191,11 +215,31 @@ class BattleTest(unittest.TestCase):
             game.click(*QUIT)
             self.assertEqual(game.wait_exit(), 0, game.output)
 
+    def status_pages(self, game, clear, unit, suffix=""):
+        """Opens the unit's status window with a right click and turns its pages with
+        left clicks: profile, statistics, skills, profile again; closes it. Returns
+        the four pages."""
+        # The unit box shows once the game has seen the pointer over the unit.
+        game.move(*cell(*unit))
+        game.wait_screen("unit-box" + suffix, lambda s: WHITE in (s.pixel(16, 288), s.pixel(480, 288)))
+        game.click(*cell(*unit), button=3)
+        # The window covers the whole map.
+        pages = [game.wait_screen("status-profile" + suffix, lambda s: not on_the_map(s))]
+        # Each page has its own title.
+        heading = (272, 96, 640, 136)
+        for name in ("status-stats", "status-skills", "status-profile-again"):
+            game.click(320, 300)
+            pages.append(game.wait_screen(name + suffix, lambda s: region(s, heading) != region(pages[-1], heading)))
+        self.assertEqual(region(pages[3], heading), region(pages[0], heading))
+        game.click(320, 300, button=3)
+        game.wait_screen("status-closed" + suffix, lambda s: region(s, box(9, 2)) == region(clear, box(9, 2)))
+        return pages
+
     def test_status_window_forecast_and_inventory(self):
         with self.duel("information") as game:
             self.start_battle(game)
             game.wait_screen("banner", banner_showing)
-            game.click(600, 440)
+            skip_banner(game, 600)
             clear = self.banner_gone(game)
             # The terrain box follows the mouse; over a unit the unit box shows too.
             # Both keep to the header's side, here the right (the mouse was at the left).
@@ -205,17 +249,7 @@ class BattleTest(unittest.TestCase):
             game.move(*cell(*BRUTE))
             game.wait_screen("unit-box", lambda s: s.pixel(480, 288) == WHITE and s.pixel(480, 368) == WHITE)
             # A right click on a unit opens its status window; left clicks turn its pages.
-            game.click(*cell(*BRUTE), button=3)
-            corner = (600, 400, 640, 480)
-            pages = [game.wait_screen("status-profile", lambda s: region(s, corner) != region(clear, corner))]
-            # Each page has its own title: profile, statistics, skills, then profile again.
-            heading = (272, 96, 640, 136)
-            for name in ("status-stats", "status-skills", "status-profile-again"):
-                game.click(320, 300)
-                pages.append(game.wait_screen(name, lambda s: region(s, heading) != region(pages[-1], heading)))
-            self.assertEqual(region(pages[3], heading), region(pages[0], heading))
-            game.click(320, 300, button=3)
-            game.wait_screen("status-closed", lambda s: region(s, box(9, 2)) == region(clear, box(9, 2)))
+            self.status_pages(game, clear, BRUTE)
 
             # Attack mode over the brute: the forecast panel, away from the mouse.
             self.attack_mode(game, ARCHER, (10, 7), "")
@@ -247,6 +281,56 @@ class BattleTest(unittest.TestCase):
             game.click(*QUIT)
             self.assertEqual(game.wait_exit(), 0, game.output)
 
+    def test_the_banner_forecast_skills_and_inventory_in_every_language(self):
+        # Factions 3 and 4, so that the first to move has the rule set's longest
+        # name: its archer and one flag of its own against the brute of faction 4.
+        files = {"shared/maps/wardens.map": fixtures.map_text(
+                     20, 15, units=[ARCHER + (1, 3), BRUTE + (2, 4)], forts=[BRUTE], flags=[(2, 12, 3)]),
+                 fixtures.DUEL_CLASS_FILE: fixtures.DUEL_CLASSES}
+        for code in ("EN", "SW", "DU", "SP"):
+            with self.subTest(code), harness.Game(CONFIG, self.display, "languages-" + code,
+                                                  settings={"Language": code}, delete=SHIPPED_MAPS,
+                                                  files=files) as game:
+                game.start(title=game.texts("system", code)["name"])
+                self.start_battle(game, started=True)
+                # The banner counts one unit and one flag: a line of white text each.
+                lines = ((160, 260, 480, 276), (160, 280, 480, 296))
+                game.wait_screen("banner-counts", lambda s: banner_showing(s) and
+                                 all(s.colours(line)[WHITE] > 20 for line in lines))
+                # No click ends it: one that came late would open the end-turn menu.
+                clear = self.banner_gone(game, timeout=10)
+                pages = self.status_pages(game, clear, BRUTE)
+                # The level and "/ max" of the brute's one skill lie on its row plate,
+                # which ends at x 591.
+                self.assertGreater(pages[2].colours((500, 160, 590, 176))[WHITE], 10)
+                self.assertEqual(region(pages[2], (592, 144, 600, 176)), region(pages[3], (592, 144, 600, 176)))
+
+                # The forecast's labels keep off the frames of the two figure
+                # columns (the panel at x 8, the columns' frames from 32 to 80 and
+                # from 144 to 192).
+                self.attack_mode(game, ARCHER, (10, 7), "")
+                game.move(*cell(*BRUTE))
+                panel = (8, 8, 216, 200)
+                forecast = game.wait_screen("forecast", lambda s: region(s, panel) != region(clear, panel))
+                self.assertGreater(forecast.colours((84, 72, 140, 152))[WHITE], 100, "the labels")
+                for frame in ((76, 72, 81, 152), (144, 72, 149, 152)):
+                    self.assertEqual(forecast.colours(frame)[WHITE], 0, frame)
+
+                # The inventory: the faction's name in two lines inside its panel,
+                # which ends at x 240.
+                game.click(*cell(*BRUTE), button=3)
+                mouse = cell(*BRUTE)
+                game.wait_screen("orders-menu", lambda s: s.pixel(mouse[0] - 72, mouse[1] + 16) == WHITE)
+                game.click(*menu_entry(mouse, 1, 4))
+                slots = game.wait_screen("inventory", lambda s: s.pixel(16, 192) == WHITE)
+                for line in ((24, 116, 232, 140), (24, 148, 232, 172)):
+                    self.assertGreater(slots.colours(line)[WHITE], 50, line)
+                self.assertEqual(slots.colours((242, 16, 300, 176))[WHITE], 0, "nothing past the panel")
+                game.key("Escape")
+                game.wait_screen("title-after", fixtures.title_ready)
+                game.click(*QUIT)
+                self.assertEqual(game.wait_exit(), 0, game.output)
+
     def test_scrolling_the_grid_a_counter_blow_wait_and_capture(self):
         # Faction 1: a brute, an archer and a second brute; faction 2: a guard and
         # one flag, on a map wider and higher than the screen.
@@ -256,7 +340,7 @@ class BattleTest(unittest.TestCase):
         with harness.Game(CONFIG, self.display, "skirmish", delete=SHIPPED_MAPS, files=files) as game:
             title = self.start_battle(game)
             game.wait_screen("banner", banner_showing)
-            game.click(320, 440)
+            skip_banner(game, 320)
             clear = self.banner_gone(game)
             # A held arrow key scrolls the view; the other brings it back.
             game.keydown("Right")
@@ -305,10 +389,13 @@ class BattleTest(unittest.TestCase):
             game.key("Escape")
             back = game.wait_screen("title-after", fixtures.title_ready)
             self.assertEqual(region(back, (32, 328, 288, 450)), region(title, (32, 328, 288, 450)))
-            # A second battle starts afresh: its banner, then the archer can be selected.
+            # A second battle starts afresh: its banner with no box under it (the
+            # first battle was left in the middle of a turn), then the archer can
+            # be selected.
             self.start_battle(game, started=True)
-            game.wait_screen("banner-again", banner_showing)
-            game.click(320, 440)
+            banner = game.wait_screen("banner-again", banner_showing)
+            self.assertFalse(terrain_box_at_left(banner), "no terrain box under the banner")
+            skip_banner(game, 320)
             clear = self.banner_gone(game)
             game.click(*cell(*ARCHER))
             game.wait_screen("reach-again", lambda s: region(s, box(8, 9, 4)) != region(clear, box(8, 9, 4)))

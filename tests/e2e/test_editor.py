@@ -152,9 +152,12 @@ class EditorTest(unittest.TestCase):
         game.display.xdotool("mouseup", 1)
         time.sleep(harness.HOLD)
 
-    def save_as(self, game, name):
+    def save_as(self, game, name, replacing=""):
+        """Saves under name, after erasing the name the dialog offers."""
         self.choose(game, MENU["save"], "save-dialog", dialog_up)
         game.click(*DIALOG_BOX)
+        for _ in replacing:
+            game.key("BackSpace")
         game.type_text(name)
         game.click(*DIALOG_SAVE)
 
@@ -267,6 +270,37 @@ class EditorTest(unittest.TestCase):
             game.wait_screen("battle", battle_shows_units, timeout=10)
             game.key("Escape")
             game.wait_screen("title-after-battle", fixtures.title_ready, timeout=10)
+            game.key("Escape")
+            self.assertEqual(game.wait_exit(), 0, game.output)
+
+    def test_texts_too_long_for_their_boxes_stay_inside_them_and_whole(self):
+        name = "A name far longer than the name box of the properties dialog"
+        author = "Somebody_whose_name_has_no_space_to_wrap_at_anywhere"
+        description = " ".join(["Each sentence of this description adds two lines to it."] * 6)
+        files = {"shared/maps/a_long.map": fixtures.map_text(20, 15, name=name, author=author,
+                                                             description=description)}
+        with harness.Game(CONFIG, self.display, "properties-long-texts", files=files) as game:
+            game.start()
+            self.open_editor(game, "editor")
+            self.menu(game)
+            self.choose(game, MENU["restore"], "load-dialog", dialog_up)
+            self.choose(game, LOAD_ROW_0, "loaded-menu", menu_up)  # a_long.map sorts first
+            shot = self.choose(game, MENU["properties"], "properties", properties_up)
+            # Each text fills its box, and nothing of it lies between the boxes' right
+            # frame (x 495) and the dialog's, nor below the description's (y 264)
+            # beside the height's label.
+            for box in ((274, 130, 490, 142), (274, 150, 490, 162), (274, 170, 490, 260)):
+                self.assertGreater(shot.colours(box)[WHITE], 100, box)
+            self.assertEqual(shot.colours((497, 126, 506, 266))[WHITE], 0)
+            self.assertEqual(shot.colours((400, 266, 494, 286))[WHITE], 0)
+            # Saved again, the map keeps the texts whole.
+            self.choose(game, PROPERTIES_OKAY, "menu-again", menu_up)
+            self.save_as(game, "kept", replacing="a_long.map")
+            game.move(*REST)
+            game.wait_screen("saved", lambda s: menu_up(s) and not dialog_up(s))
+            header, _ = read_map(game.path("shared/maps/kept.map"))
+            self.assertEqual(header[3:6], [name, author, description])
+            self.choose(game, MENU["quit"], "title-after", fixtures.title_ready)
             game.key("Escape")
             self.assertEqual(game.wait_exit(), 0, game.output)
 

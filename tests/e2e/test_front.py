@@ -3,6 +3,7 @@
 Run: python3 test_front.py --game BINARY --source GAME_FOLDER --results FOLDER
 """
 
+import itertools
 import os
 import sys
 import time
@@ -102,20 +103,23 @@ class FrontTest(unittest.TestCase):
         cases = [("damaged", "Korvanthelmire Map File\nver. 0.5.0\nclassic\nx\ny\nz\n20\n15\n1\n",
                   "badmap"),
                  ("no-units", fixtures.map_text(20, 15), "nounits")]
-        for name, content, handle in cases:
-            with self.subTest(name), harness.Game(
-                    CONFIG, self.display, "unplayable-" + name,
+        for (name, content, handle), (code, _) in itertools.product(cases, LANGUAGES):
+            with self.subTest(name + " " + code), harness.Game(
+                    CONFIG, self.display, "unplayable-%s-%s" % (name, code), settings={"Language": code},
                     files={"shared/maps/a.map": content}) as game:
-                game.start()
+                game.start(title=game.texts("system", code)["name"])
                 plain = self.title_shot(game, "title")
                 game.click(*PLAY)
                 game.wait_screen("load-dialog", lambda s: s.pixel(176, 128) == (255, 255, 255))
                 game.click(*ROW0)  # a.map comes first
                 shot = game.wait_screen("notice", lambda s: fixtures.title_ready(s) and
                                         region(s, NOTICE) != region(plain, NOTICE))
-                self.assertIn(handle, game.texts("title"))
-                # The notice is white text in a panel; the page works on.
+                self.assertIn(handle, game.texts("title", code))
+                # The notice is white text in a panel, in lines that keep 8 pixels
+                # from its frame; the page works on.
                 self.assertGreater(shot.count_not((0, 0, 0), NOTICE), 100)
+                for margin in ((102, 208, 104, 224), (537, 208, 539, 224)):
+                    self.assertEqual(shot.colours(margin)[(255, 255, 255)], 0, margin)
                 game.click(*QUIT)
                 self.assertEqual(game.wait_exit(), 0, game.output)
 

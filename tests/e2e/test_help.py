@@ -25,6 +25,7 @@ MENU = (32, 64, 144, 420)  # above the exit button
 FIRST_LINE = (170, 74, 566, 86)  # the first line of a paragraph at the top of a page
 EXIT = (88, 436)
 AWAY = (600, 470)
+WHITE = (255, 255, 255)
 
 
 def entry_centre(i):
@@ -147,6 +148,27 @@ class HelpTest(unittest.TestCase):
             self.assertEqual(game.wait_exit(), 0, game.output)
             self.assertIn("help: 0\n", game.stdout)
             self.assertIn("system/text/EN/manual/index.txt", game.stderr)
+
+    def test_a_heading_over_several_lines_pushes_the_next_block_below_it(self):
+        # One word of 912 pixels in font 2: three lines of the 396-pixel page.
+        page = "<title>Long</title><h1>%s</h1><p>Below the heading.</p>" % ("Handbook" * 16)
+        with harness.Game(CONFIG, self.display, "long-heading",
+                          files={"system/text/EN/manual/index.txt": page}) as game:
+            shot = self.open_viewer(game)
+            x0, y0, x1, y1 = PAGE
+
+            def lit(y):
+                return bright(shot, (x0, y, x1, y + 1))
+            # The heading's three lines from the page's top margin (y 74), its rule
+            # right below them, a blank line of font 2, then the paragraph.
+            rules = [y for y in range(y0, y1) if shot.colours((170, y, 566, y + 1))[WHITE] == 396]
+            self.assertEqual(rules, [74 + 3 * 16])
+            for top in (74, 90, 106):
+                self.assertGreater(sum(lit(y) for y in range(top, top + 16)), 100, top)
+            self.assertEqual(sum(lit(y) for y in range(123, 138)), 0, "the blank line")
+            self.assertGreater(sum(lit(y) for y in range(138, 150)), 50, "the paragraph")
+            game.click(*EXIT)
+            self.assertEqual(game.wait_exit(), 0, game.output)
 
     def test_without_a_menu_the_page_and_exit_still_work(self):
         with harness.Game(CONFIG, self.display, "no-menu",

@@ -165,6 +165,22 @@ TEST_F(HelpTest, EachBlockIsDrawnInItsFontAndMovesTheNextDown) {
     destroy_bitmap(mPage);
 }
 
+TEST_F(HelpTest, ACentredHeadingWithAWordWiderThanThePageIsMeasuredAsDrawn) {
+    // 30 letters of font 2 in 396 pixels: 24 on the first line, 6 on the second.
+    const std::string tLong = std::string(24, 'N') + std::string(6, 'O');
+    for (const char* tTag : {"/h1", "/h2"}) {
+        BITMAP* mPage = create_bitmap(416, 1500);
+        clear_to_color(mPage, makecol(255, 0, 255));
+        std::string tTitle;
+        const int iBottom = htmLayOut(mPage, 10, {{tTag, tLong}, {"/p", "P"}}, tTitle);
+        ExpectBox_(mPage, 'O', 160, 26, 255, 41);
+        // The paragraph starts below both lines and the blank line of font 2.
+        ExpectBox_(mPage, 'P', 10, 58, 21, 69);
+        EXPECT_EQ(iBottom, 70) << tTag;
+        destroy_bitmap(mPage);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // The menu.
 

@@ -136,4 +136,26 @@ TEST_F(TextBoxTest, TheFocusedBoxShowsACaretAndAYellowFrame) {
     EXPECT_EQ(getpixel(mBuffer, 14, 46), makecol(255, 255, 255));
 }
 
+TEST_F(TextBoxTest, ATextLongerThanItsBoxIsCutOffAtTheFrame) {
+    // Set from elsewhere, as a map file's name is: a word wider than the box, and a
+    // text of more lines than it holds.
+    std::string tWide = "abcdefghijkl";
+    std::string tTall = "ab cd ef gh";
+    field.New(0, iFont, tWide, 16, 16, 64, 8, -1);
+    field.New(1, iFont, tTall, 16, 48, 24, 16, -1);
+    Press(20, 52);  // the caret of the focused box is cut off too
+    set_clip_rect(mBuffer, 3, 5, 300, 200);
+    clear_to_color(mBuffer, 0);
+    field.Display();
+    EXPECT_EQ(testReadBlocks(16, 16, 1, 10), std::vector<std::string>{"abcdefgh"});
+    EXPECT_EQ(testReadBlocks(16, 48, 4, 4), (std::vector<std::string>{"ab", "cd", "", ""}));
+    // The frames are drawn whole, and the target's clipping is given back.
+    EXPECT_EQ(getpixel(mBuffer, 81, 24), makecol(255, 255, 255));
+    EXPECT_EQ(getpixel(mBuffer, 41, 64), makecol(255, 255, 0));
+    int x1, y1, x2, y2;
+    get_clip_rect(mBuffer, &x1, &y1, &x2, &y2);
+    EXPECT_EQ(std::vector<int>({x1, y1, x2, y2}), std::vector<int>({3, 5, 300, 200}));
+    set_clip_rect(mBuffer, 0, 0, mBuffer->w - 1, mBuffer->h - 1);
+}
+
 }  // namespace

@@ -36,8 +36,8 @@ void BattleTest::SetUp() {
     faction[1].iColor = 0;
     faction[2].iColor = 3;
     txt.Clear();
-    for (const char* h : {"miss", "nodam", "end", "wait", "attack", "capture", "inventory",
-                          "cancel", "gold", "units", "flags", "phase", "left", "flagsleft"})
+    for (const char* h : {"miss", "nodam", "end", "wait", "attack", "capture", "inventory", "cancel",
+                          "gold", "units", "flags", "phase", "left", "flagsleft", "unitleft", "flagleft"})
         txt.Put(h, std::string("<") + h + ">");
     msg.ClearAll();
     battle = CBattle();

@@ -88,6 +88,76 @@ TEST_F(FontTest, HeightCountsEveryBreak) {
     EXPECT_EQ(txtHeight(iBlock, "abcd ", 32, -1), 16);  // a final space that wraps
 }
 
+TEST_F(FontTest, AlignedHeightCountsTheLinesTheyAreDrawnIn) {
+    const struct {
+        const char* tText;
+        int iWrap;
+        int iLines;
+    } cases[] = {
+        {"", 0, 1},
+        {"abcdef", 24, 2},              // a word wider than the line breaks inside
+        {"abcdefghijkl", 24, 4},        // where the left-aligned layout keeps one line
+        {"ab cd", 24, 2},
+        {"ab/n   cd", 0, 2},
+        {"abcdef", 0, 1},
+        {"ab cd ef", 0, 1},             // each line is drawn whole, spaces and all
+    };
+    for (const auto& c : cases) {
+        clear_to_color(mBuffer, 0);
+        txtCenter(iBlock, 100, 0, c.tText, c.iWrap, -1);
+        int iDrawn = 0;  // the band below the last row holding a glyph
+        for (int y = 0; y < 64; y++)
+            for (int x = 0; x < 200; x++)
+                if (getpixel(mBuffer, x, y) != 0) iDrawn = y / 8 + 1;
+        EXPECT_EQ(txtAlignedHeight(iBlock, c.tText, c.iWrap, -1), 8 * c.iLines) << c.tText;
+        if (*c.tText) {
+            EXPECT_EQ(iDrawn, c.iLines) << c.tText;
+        }
+    }
+    EXPECT_EQ(txtHeight(iBlock, "abcdefghijkl", 24, -1), 8) << "the left-aligned measure differs";
+}
+
+TEST_F(FontTest, BreakingAtWordsPutsMarkersWhereALineWouldGrowTooWide) {
+    const struct {
+        const char* tText;
+        int iWrap;
+        const char* tBroken;
+    } cases[] = {
+        {"abcd efgh", 72, "abcd efgh"},
+        {"abcd efgh", 71, "abcd/n efgh"},
+        {"ab cd ef gh", 40, "ab cd/n ef gh"},
+        {"abcdefghij", 32, "abcd/n efgh/n ij"},   // a word wider than the line, cut to fit
+        {"ab abcdefghij c", 32, "ab/n abcd/n efgh/n ij c"},
+        {"ab/n cd ef", 24, "ab/n cd/n ef"},        // a marker stays a marker
+        {"ab/ncd", 0, "ab/ncd"},                   // no wrap width, nothing changes
+        {"", 40, ""},
+        {"a", 4, "a"},                             // one letter wider than the line
+        {"ab", 4, "a/n b"},                        // each line takes one of them
+        {"ab/n", 40, "ab/n "},
+    };
+    for (const auto& c : cases) {
+        const std::string t = txtBreakWords(iBlock, c.tText, c.iWrap);
+        EXPECT_EQ(t, c.tBroken) << c.tText;
+        if (c.iWrap >= 8) {  // no narrower than a letter
+            EXPECT_LE(txtWidth(iBlock, t, 0, -1), c.iWrap) << c.tText;
+            EXPECT_EQ(txtAlignedHeight(iBlock, t, c.iWrap, -1), txtHeight(iBlock, t, 0, -1))
+                << c.tText << ": centred it breaks nowhere else";
+        }
+    }
+}
+
+TEST_F(FontTest, AWordIsCutWhereItsOwnLettersStopFitting) {
+    // A font whose "i" is 2 pixels wide and every other letter 8.
+    CTempFolder tmp;
+    std::vector<int> iAdvance(256, 8);
+    iAdvance['i'] = 2;
+    testWriteFontSheet("narrow_i.bmp", 8, 8, iAdvance);
+    txtSetFont(iBlock - 1, "narrow_i.bmp", 8, 8);
+    EXPECT_EQ(txtBreakWords(iBlock - 1, "WWiiii", 12), "W/n Wii/n ii");
+    EXPECT_EQ(txtBreakWords(iBlock - 1, "iiiiii Wi", 12), "iiiiii/n Wi");
+    testLoadBlockFont(iBlock - 1);
+}
+
 TEST_F(FontTest, WidthIsTheWidestLineAsLaidOut) {
     EXPECT_EQ(txtWidth(iBlock, "", 0, -1), 0);
     EXPECT_EQ(txtWidth(iBlock, "ab/n cdef/n g", 0, -1), 32);

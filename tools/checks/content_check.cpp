@@ -1007,7 +1007,7 @@ TEST(ForecastPanel, FramesBothSidesAroundPlainTextGrounds) {
     // two figure columns on x 48 and x 160, five lines from y 64.
     const struct {
         int iLeft, iTop, iRight, iBottom;
-    } sGrounds[] = {{16, 16, 192, 32}, {16, 160, 192, 176}, {20, 64, 77, 144}, {132, 64, 189, 144}, {90, 64, 119, 144}};
+    } sGrounds[] = {{16, 16, 192, 32}, {16, 160, 192, 176}, {29, 64, 68, 144}, {141, 64, 180, 144}, {73, 64, 136, 144}};
     const int iGround = s.At(104, 24);
     EXPECT_LT(Luma_(iGround), 60);
     for (const auto& g : sGrounds)
@@ -1052,7 +1052,7 @@ std::vector<stInterfaceFile> InterfaceFiles_() {
         {"bg/title_01.png", 640, 480, eLook::Opaque},     {"titles/logo_01.png", 640, 160, eLook::Alpha},
         {"elements/hp_bar.png", 16, 24, eLook::Masked},   {"gui/stats_bg.png", 640, 480, eLook::Opaque},
         {"gui/stats_01.png", 640, 480, eLook::Masked},    {"gui/stats_02.png", 640, 480, eLook::Masked},
-        {"gui/stats_04.png", 640, 480, eLook::Masked},    {"gui/stat_row.png", 304, 32, eLook::Masked},
+        {"gui/stats_04.png", 640, 480, eLook::Masked},    {"gui/stat_row.png", 320, 32, eLook::Masked},
     };
     for (const char* t : {"end", "wait", "attack", "capture", "inventory"})
         v.push_back({std::string("elements/icon_") + t + ".png", 16, 16, eLook::Masked});
@@ -1357,14 +1357,14 @@ TEST_F(StatusWindow, ShowsEachLeadersFaceInThePortraitWindow) {
 }
 
 // A skill row: the icon drawn at the plate's corner sits on a solid well, the name
-// (from x 48, lower half), the level (right-aligned to 272) and "/ max" (to 304) on
-// one plain dark ground.
+// (from x 48, lower half), the level (right-aligned to 272) and "/ max" (to 304,
+// with room for its glyphs' overhang before the plate's rim) on one plain dark ground.
 TEST_F(StatusWindow, GivesEachSkillRowAnIconWellAndAPlainTextPlate) {
     BITMAP* m = LoadPng_(tImages + "gui/stat_row.png");
     ASSERT_NE(m, nullptr);
     for (int y = 2; y < 30; y++)
         for (int x = 2; x < 30; x++) ASSERT_FALSE(Masked_(m, x, y)) << x << "," << y;
-    ExpectPlainDark(m, {"skill texts", 44, 3, 300, 29});
+    ExpectPlainDark(m, {"skill texts", 44, 3, 312, 29});
     destroy_bitmap(m);
 }
 

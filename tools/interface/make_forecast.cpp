@@ -26,7 +26,14 @@ constexpr stRgb sLeather{104, 72, 50};
 
 // The game's text objects sit at fixed places over the panel: the names centred
 // on x 104 at y 16 and 160, the attacker's figures on x 48 and the defender's on
-// x 160 from y 64, five lines of 16 pixels.
+// x 160 from y 64, five lines of 16 pixels, and their labels on x 104 between
+// the two figure columns.
+constexpr int iAttackerX = 48, iDefenderX = 160;
+// Each figure column's frame reaches this far to either side of its figures: a
+// ground of 39 pixels holds "-100%", and 63 pixels between the frames hold the
+// widest label of every language.
+constexpr int iColumnReach = 24;
+
 void SideFrame_(BITMAP* mPanel, int iLeft, int iTop, int iRight, int iBottom, ePalette eSide) {
     panelFrame(mPanel, iLeft, iTop, iRight, iBottom, 6,
                {sUnitEdge, chartShade(eSide, 5), chartShade(eSide, 3), chartShade(eSide, 1), sUnitEdge,
@@ -62,8 +69,8 @@ BITMAP* Panel_() {
     panelFrame(mPanel, 0, 0, iWidth - 1, iHeight - 1, 10,
                {sUnitEdge, sSteelLight, sSteel, sSteelDark, sUnitEdge, sTextGround});
     SideFrame_(mPanel, 6, 6, iWidth - 7, 41, ePalette::Red);
-    SideFrame_(mPanel, 10, 57, 86, 150, ePalette::Red);
-    SideFrame_(mPanel, 122, 57, 198, 150, ePalette::Green);
+    SideFrame_(mPanel, iAttackerX - iColumnReach, 57, iAttackerX + iColumnReach, 150, ePalette::Red);
+    SideFrame_(mPanel, iDefenderX - iColumnReach, 57, iDefenderX + iColumnReach, 150, ePalette::Green);
     SideFrame_(mPanel, 6, 152, iWidth - 7, 187, ePalette::Green);
     const stPicture sSwords = CrossedSwords_();
     picturePaint(mPanel, sSwords, 104 - sSwords.iWidth / 2, 49 - sSwords.iHeight / 2);

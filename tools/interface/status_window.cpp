@@ -114,8 +114,10 @@ BITMAP* statusTextOverlayDraw() {
     return mOverlay;
 }
 
+// The game right-aligns "/ max" to 304 pixels from the row's left; the plate
+// runs on past it, so the glyphs' overhang stays on it.
 BITMAP* statusRowDraw() {
-    constexpr int iWidth = 304;
+    constexpr int iWidth = 320;
     constexpr int iHeight = 32;
     BITMAP* mRow = toolCanvas(iWidth, iHeight, sMaskMagenta);
     PlateAt_(mRow, {0, 0, iHeight, iHeight}, {2, 1}, eButtonState::Hover);

@@ -11,5 +11,5 @@ BITMAP* statusBackdropDraw();  // shows through the frame's portrait window
 BITMAP* statusFrameDraw();
 BITMAP* statusStatsOverlayDraw();  // title well and banded wells for the two stat columns
 BITMAP* statusTextOverlayDraw();   // title well and one tall well for text or skill rows
-// 304x32: an icon well at the left, a dark plain plate for the skill's texts.
+// 320x32: an icon well at the left, a dark plain plate for the skill's texts.
 BITMAP* statusRowDraw();
