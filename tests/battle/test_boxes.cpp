@@ -61,10 +61,16 @@ protected:
 };
 
 TEST_F(BoxesTest, FreePlayShowsTheTerrainAndTheUnitUnderTheMouse) {
+    // The terrain box's window, with the unit box's above it when there is a unit.
+    const auto ExpectWindows = [](int x, bool bUnit) {
+        EXPECT_TRUE(testWindowAt(x, 368, 144, 96)) << x;
+        EXPECT_EQ(testWindowAt(x, 288, 144, 64), bUnit) << x;
+    };
     unit[1].tName = "Blue";
     unit[1].iHP = 7;
     loop.iHeader = 464;
     Step(3, 3);
+    ExpectWindows(480, false);
     EXPECT_EQ(player.iStats, -1);
     EXPECT_FALSE(sText[8].bActive) << "no unit box without a unit";
     ASSERT_TRUE(sText[5].bActive);
@@ -75,8 +81,10 @@ TEST_F(BoxesTest, FreePlayShowsTheTerrainAndTheUnitUnderTheMouse) {
     EXPECT_EQ(player.iStats, 1);
     ASSERT_TRUE(sText[8].bActive);
     EXPECT_EQ(sText[8].tText, "Blue/n<hp>: 7/20");
+    ExpectWindows(480, true);
     loop.iHeader = 0;
     Step(6, 5);
+    ExpectWindows(16, true);
     EXPECT_EQ(sText[8].iX, 88) << "the boxes follow the header's side";
     EXPECT_EQ(sText[5].iX, 88);
     // A menu, attack mode, a pending status request or the inventory hide both.
@@ -269,6 +277,9 @@ TEST_F(InventoryTest, TheSlotsListTheItemsWithTheirIcons) {
     EXPECT_EQ(sText[10].iY, 208);
     EXPECT_EQ(sText[9].iX, 16);
     EXPECT_EQ(sText[9].iY, 144);
+    // The upper panel behind the name, the slot panel behind the slots.
+    EXPECT_TRUE(testWindowAt(16, 16, 224, 160));
+    EXPECT_TRUE(testWindowAt(16, 192, 224, 272));
     // A slot naming no loaded item shows as empty, without an icon.
     EXPECT_EQ(sText[10].tText, "Sword/n /n /n /n /n /n ");
     EXPECT_TRUE(image.bActive[10]);
