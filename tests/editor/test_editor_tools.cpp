@@ -207,30 +207,121 @@ TEST_F(EditorTest, EveryStartIsANewMapWithTheFirstOfEverything) {
 }
 
 TEST_F(EditorTest, StatusTextsCountFromOneAndStepOutOfTheMousesWay) {
+    // The zones, screen cells inclusive: columns 0 to 6 of rows 0 to 5 send the texts
+    // right; from column 12 in rows 0 to 5 back left; columns 0 to 6 from row 9 down
+    // send them right and the panel up. Each step just outside a zone follows a
+    // step that put the display where that zone would not.
     struct stStep {
         int iCellX, iCellY;
-        int iTextsX;  // pixel column of the hint, column, row and surplus texts
-        int iPanelTextY;
+        int iTextsX;    // pixel column of the hint, column, row and surplus texts
+        int iPanelRow;  // the panel's row in units of 16 pixels
     };
     const stStep sSteps[] = {
-        {0, 0, 480, 416},   // top left: the texts go right
-        {10, 7, 480, 416},  // no zone: they stay
-        {15, 2, 16, 416},   // top right: back left
-        {3, 12, 480, 32},   // bottom left: the panel goes up
-        {10, 7, 480, 32},
+        {10, 7, 16, 25},  // where the editor opens them, the mouse in no zone
+        {7, 5, 16, 25},   {6, 6, 16, 25},  {6, 5, 480, 25},  // the first zone's corner
+        {11, 5, 480, 25}, {12, 6, 480, 25}, {12, 5, 16, 25},  // the second's
+        {0, 0, 480, 25},  {12, 0, 16, 25},  {6, 8, 16, 25},  {7, 9, 16, 25},
+        {6, 9, 480, 1},   {19, 5, 16, 25},  {0, 14, 480, 1},  // the third's, the far edges
+        {10, 7, 480, 1},  {15, 2, 16, 25},  {3, 12, 480, 1},  // no zone: they stay
     };
+    // Text id, its row in units of 16 pixels (the panel's texts: below the panel's top).
+    const struct {
+        int iId, iRow, iFont, iAlign;
+    } sTexts[] = {{4, 1, 4, 0}, {2, 3, 4, 0}, {3, 4, 4, 0}, {5, 6, 4, 0}, {0, 1, 2, 1}, {1, 2, 2, 1}};
     CInputScript s;
+    mouse_x = At(10);  // from the first frame on
+    mouse_y = At(7);
+    s.Move(mouse_x, mouse_y).Tap(KEY_U);  // the unit tool: its "Free slots" text shows too
     for (const stStep& e : sSteps)
-        s.Move(At(e.iCellX), At(e.iCellY)).Then([e] {
+        s.Move(At(e.iCellX), At(e.iCellY)).Then([e, sTexts] {
             SCOPED_TRACE(std::to_string(e.iCellX) + ", " + std::to_string(e.iCellY));
             EXPECT_EQ(Text(2), "Column " + std::to_string(e.iCellX + 1));
             EXPECT_EQ(Text(3), "Row " + std::to_string(e.iCellY + 1));
-            for (int t : {2, 3, 4, 5}) EXPECT_EQ(sText[t].iX, e.iTextsX);
-            EXPECT_EQ(sText[0].iY, e.iPanelTextY);
-            EXPECT_EQ(sText[1].iY, e.iPanelTextY + 16);
             EXPECT_EQ(Text(0), "Placing");
-            EXPECT_EQ(Text(1), "Plains");
+            EXPECT_EQ(Text(1), "Soldier");
+            EXPECT_EQ(Text(5), "Free slots: 100");
+            for (const auto& t : sTexts) {
+                const bool bPanel = t.iId <= 1;
+                EXPECT_EQ(sText[t.iId].iX, bPanel ? 80 : e.iTextsX) << t.iId;
+                EXPECT_EQ(sText[t.iId].iY, 16 * ((bPanel ? e.iPanelRow : 0) + t.iRow)) << t.iId;
+                EXPECT_EQ(sText[t.iId].iFont, t.iFont) << t.iId;
+                EXPECT_EQ(sText[t.iId].iAlign, t.iAlign) << t.iId;
+            }
+            EXPECT_TRUE(testWindowAt(16, 16 * e.iPanelRow, 128, 64)) << "the panel behind texts 0 and 1";
         });
+    Quit(s);
+    editMap();
+}
+
+TEST_F(EditorTest, ThePreviewBesideThePointerShowsWhatTheLeftButtonPlaces) {
+    // Plains plain grey; the Forest's variant 3 with its overhang in a darker green.
+    const int iGrey = makecol(200, 200, 200), iBlack = makecol(0, 0, 0);
+    const int iOverhang = makecol(0, 90, 0), iForest = makecol(0, 160, 0);
+    const int iSheet = makecol(160, 0, 0), iMarker = makecol(0, 0, 160), iBanner = makecol(160, 160, 0);
+    BITMAP* mTiles = create_bitmap(640, 192);
+    clear_to_color(mTiles, makecol(255, 0, 255));
+    rectfill(mTiles, 32, 48, 63, 95, iGrey);
+    rectfill(mTiles, 128, 96, 159, 111, iOverhang);
+    rectfill(mTiles, 128, 112, 159, 143, iForest);
+    std::filesystem::create_directories("shared/rulesets/classic/images/tilesets");
+    save_bmp("shared/rulesets/classic/images/tilesets/001.bmp", mTiles, nullptr);
+    destroy_bitmap(mTiles);
+
+    struct stPixel {
+        int dx, dy;  // from the preview's anchor, 16 pixels right of the pointer
+        int iColor;
+        bool bIs;
+    };
+    struct stStep {
+        const char* tName;
+        std::vector<int> iKeys;
+        std::vector<stPixel> vPixels;
+    };
+    const stStep sSteps[] = {
+        {"a terrain piece in an outline round its footprint",
+         {KEY_EQUALS, KEY_STOP, KEY_STOP, KEY_STOP},
+         {{10, 0, iOverhang, true}, {10, -1, iGrey, true}, {31, 47, iForest, true},
+          {10, 48, iBlack, true}, {10, 49, iBlack, false}, {-1, 15, iBlack, true},
+          {-1, 14, iBlack, false}, {-1, 48, iBlack, true}, {32, 15, iBlack, true},
+          {32, 14, iBlack, false}, {32, 30, iBlack, true}, {33, 30, iBlack, false},
+          {-2, 30, iBlack, false}}},
+        {"the blank terrain: the footprint filled black",
+         {KEY_MINUS, KEY_MINUS},
+         {{16, 15, iBlack, true}, {16, 14, iBlack, false}, {16, 48, iBlack, true},
+          {16, 49, iBlack, false}, {-1, 30, iBlack, true}, {-2, 30, iBlack, false},
+          {32, 30, iBlack, true}, {33, 30, iBlack, false}}},
+        {"a unit of the class with its faction's marker",
+         {KEY_U},
+         {{-32, -32, iSheet, true}, {-33, -32, iSheet, false}, {-32, -33, iSheet, false},
+          {63, 63, iSheet, true}, {64, 63, iSheet, false}, {20, 36, iMarker, true},
+          {19, 36, iMarker, false}}},
+        {"the faction's flag",
+         {KEY_F},
+         {{-32, -48, iBanner, true}, {-33, -48, iBanner, false}, {63, 47, iBanner, true},
+          {64, 47, iBanner, false}, {63, 48, iBanner, false}}},
+        {"the eraser shows nothing", {KEY_E}, {{16, 30, iGrey, true}, {-32, -32, iGrey, true}}},
+    };
+    const int px = At(8) + 16, py = At(6);
+    CInputScript s;
+    s.Move(At(8), At(6)).Then([&] {
+        // The class sheet and the faction's pictures in one colour each.
+        const auto Fill = [](BITMAP*& m, int w, int h, int iColor) {
+            if (m) destroy_bitmap(m);
+            m = create_bitmap(w, h);
+            clear_to_color(m, iColor);
+        };
+        Fill(rank[1].mUnit, 416, 128, iSheet);
+        Fill(faction[1].mIcon, 4, 4, iMarker);
+        Fill(faction[1].mBanner, 96, 96, iBanner);
+    });
+    for (const stStep& e : sSteps) {
+        for (int k : e.iKeys) s.Tap(k);
+        s.Wait(1).Then([&e, px, py] {
+            SCOPED_TRACE(e.tName);
+            for (const stPixel& p : e.vPixels)
+                EXPECT_EQ(getpixel(mBuffer, px + p.dx, py + p.dy) == p.iColor, p.bIs) << p.dx << ", " << p.dy;
+        });
+    }
     Quit(s);
     editMap();
 }
