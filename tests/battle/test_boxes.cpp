@@ -81,6 +81,7 @@ TEST_F(BoxesTest, FreePlayShowsTheTerrainAndTheUnitUnderTheMouse) {
     EXPECT_EQ(player.iStats, 1);
     ASSERT_TRUE(sText[8].bActive);
     EXPECT_EQ(sText[8].tText, "Blue/n<hp>: 7/20");
+    EXPECT_EQ(sText[8].iX, 464 + 88);
     ExpectWindows(480, true);
     loop.iHeader = 0;
     Step(6, 5);
@@ -178,6 +179,7 @@ TEST_F(BoxesTest, TheForecastNeedsAnEnemyInTheRings) {
     Step(7, 5);
     EXPECT_FALSE(image.bActive[2]);
     EXPECT_FALSE(sText[5].bActive) << "the defender column goes with the panel";
+    EXPECT_FALSE(sText[4].bActive);
     EXPECT_FALSE(sText[3].bActive);
 }
 
@@ -195,6 +197,12 @@ TEST_F(BoxesTest, ThePanelGoesToTheHalfAwayFromTheMouse) {
         EXPECT_EQ(sText[3].iX, c.iLabelsX) << c.x;
         EXPECT_EQ(sText[4].iX, c.iLabelsX - 56) << c.x;
         EXPECT_EQ(sText[5].iX, c.iLabelsX + 56) << c.x;
+        for (int t : {3, 4, 5}) {
+            EXPECT_EQ(sText[t].iY, t == 3 ? 24 : 72) << t;
+            EXPECT_EQ(sText[t].iFont, 2) << t;
+            EXPECT_EQ(sText[t].iAlign, 1) << t << " centred";
+            EXPECT_LE(sText[t].iWidth, 0) << t << " not wrapped";
+        }
     }
 }
 
