@@ -248,22 +248,6 @@ TEST_F(BattleScreenPlacesTest, UnitsOnTheViewsEdgesAndOnTheCellsAStepScrollsInAr
 }
 
 TEST_F(BattleScreenPlacesTest, TheBannersLinesAndTheHeadersNameStandCentredInTheirRows) {
-    // The glyphs drawn on row y: the first and last pixel columns, and the text.
-    struct stLine {
-        int iLeft = -1, iRight = -1;
-        std::string tText;
-    };
-    const auto Line = [](int y) {
-        stLine l;
-        for (int x = 0; x < mBuffer->w; x++) {
-            const int p = getpixel(mBuffer, x, y);
-            if (getg(p) != 64 || getb(p) != 0) continue;
-            if (l.iLeft == -1) l.iLeft = x;
-            l.iRight = x;
-        }
-        if (l.iLeft != -1) l.tText = testReadBlocks(l.iLeft, y, 1, (l.iRight - l.iLeft + 1) / 8)[0];
-        return l;
-    };
     faction[1].iUnits = 3;
     faction[1].iFlags = 2;
     loop.iFade = 200;
@@ -273,23 +257,23 @@ TEST_F(BattleScreenPlacesTest, TheBannersLinesAndTheHeadersNameStandCentredInThe
         const char* tText;  // nullptr: only that a line is there
     } banner[] = {{224, "Red <phase>"}, {260, "3 <left>"}, {280, nullptr}};
     for (const auto& b : banner) {
-        const stLine l = Line(b.y);
+        const stGlyphLine l = testGlyphLine(b.y);
         ASSERT_NE(l.iLeft, -1) << b.y;
         EXPECT_EQ(l.iLeft + l.iRight + 1, 640) << "centred on x 320 at y " << b.y;
         if (b.tText) {
             EXPECT_EQ(l.tText, b.tText);
         }
-        EXPECT_EQ(Line(b.y - 1).iLeft, -1) << "the line starts on row " << b.y;
+        EXPECT_EQ(testGlyphLine(b.y - 1).iLeft, -1) << "the line starts on row " << b.y;
     }
     loop.iFade = 0;
     for (const int x : {600, 100}) {
         mouse_x = x;
         Draw();
         const int iCentre = loop.iHeader + 88;
-        const stLine l = Line(112);
+        const stGlyphLine l = testGlyphLine(112);
         EXPECT_EQ(l.tText, "Red") << x;
         EXPECT_EQ(l.iLeft + l.iRight + 1, 2 * iCentre) << x;
-        EXPECT_EQ(Line(111).iLeft, -1) << x;
+        EXPECT_EQ(testGlyphLine(111).iLeft, -1) << x;
     }
 }
 

@@ -149,6 +149,18 @@ std::vector<std::string> testReadBlocks(int iLeft, int iTop, int iRows, int iCol
     return tLines;
 }
 
+stGlyphLine testGlyphLine(int y) {
+    stGlyphLine l;
+    for (int x = 0; x < mBuffer->w; x++) {
+        const int p = getpixel(mBuffer, x, y);
+        if (getg(p) != 64 || getb(p) != 0) continue;
+        if (l.iLeft == -1) l.iLeft = x;
+        l.iRight = x;
+    }
+    if (l.iLeft != -1) l.tText = testReadBlocks(l.iLeft, y, 1, (l.iRight - l.iLeft + 1) / 8)[0];
+    return l;
+}
+
 bool testWindowAt(int x, int y, int w, int h) {
     BITMAP* mKept = create_bitmap(mBuffer->w, mBuffer->h);
     blit(mBuffer, mKept, 0, 0, 0, 0, mBuffer->w, mBuffer->h);
