@@ -24,6 +24,22 @@ void ExpectLayers(int x, int y, const stLayers& e) {
     EXPECT_EQ(map.iTile[1][x][y], e.k1);
 }
 
+// Tile set "001" of rule set "classic", clear but for the given pieces, each
+// filled with one colour: the Plains piece (variant 0) plain grey, and more.
+struct stPiece {
+    int x, y, w, h, iColor;
+};
+int PlainsGrey() { return makecol(200, 200, 200); }  // after the colour shifts are set
+void WriteTileSet(std::vector<stPiece> vPieces) {
+    vPieces.push_back({32, 48, 32, 48, PlainsGrey()});
+    BITMAP* mTiles = create_bitmap(640, 192);
+    clear_to_color(mTiles, makecol(255, 0, 255));
+    for (const stPiece& p : vPieces) rectfill(mTiles, p.x, p.y, p.x + p.w - 1, p.y + p.h - 1, p.iColor);
+    std::filesystem::create_directories("shared/rulesets/classic/images/tilesets");
+    save_bmp("shared/rulesets/classic/images/tilesets/001.bmp", mTiles, nullptr);
+    destroy_bitmap(mTiles);
+}
+
 // The number at the end of a status text such as "Column 12".
 int Number(const std::string& tText) { return std::stoi(tText.substr(tText.rfind(' ') + 1)); }
 
@@ -254,18 +270,11 @@ TEST_F(EditorTest, StatusTextsCountFromOneAndStepOutOfTheMousesWay) {
 }
 
 TEST_F(EditorTest, ThePreviewBesideThePointerShowsWhatTheLeftButtonPlaces) {
-    // Plains plain grey; the Forest's variant 3 with its overhang in a darker green.
-    const int iGrey = makecol(200, 200, 200), iBlack = makecol(0, 0, 0);
+    // The Forest's variant 3 with its overhang in a darker green.
+    const int iGrey = PlainsGrey(), iBlack = makecol(0, 0, 0);
     const int iOverhang = makecol(0, 90, 0), iForest = makecol(0, 160, 0);
     const int iSheet = makecol(160, 0, 0), iMarker = makecol(0, 0, 160), iBanner = makecol(160, 160, 0);
-    BITMAP* mTiles = create_bitmap(640, 192);
-    clear_to_color(mTiles, makecol(255, 0, 255));
-    rectfill(mTiles, 32, 48, 63, 95, iGrey);
-    rectfill(mTiles, 128, 96, 159, 111, iOverhang);
-    rectfill(mTiles, 128, 112, 159, 143, iForest);
-    std::filesystem::create_directories("shared/rulesets/classic/images/tilesets");
-    save_bmp("shared/rulesets/classic/images/tilesets/001.bmp", mTiles, nullptr);
-    destroy_bitmap(mTiles);
+    WriteTileSet({{128, 96, 32, 16, iOverhang}, {128, 112, 32, 32, iForest}});
 
     struct stPixel {
         int dx, dy;  // from the preview's anchor, 16 pixels right of the pointer
@@ -364,40 +373,56 @@ TEST_F(EditorTest, ScrollingStaysWithinMapsOfEverySize) {
     }
 }
 
-TEST_F(EditorTest, TheScreenEdgesScrollAndAShrunkMapIsShownFromItsFirstFrame) {
-    CInputScript s;
-    s.Then([] {
-        map.iSizeX = 120;
-        map.iSizeY = 120;
-    });
-    // The mouse at the right and bottom edges, then back in the middle.
-    s.Move(sys_iScreenWidth - 1, sys_iScreenHeight - 1).Wait(40).Move(At(10), At(7));
-    s.Wait(4).Then([] {
-        EXPECT_GE(Number(Text(2)) - 11, 9);
-        EXPECT_GE(Number(Text(3)) - 8, 9);
-    });
-    // Shrunk while a step to the right runs: the next frame already shows the
-    // map's first cell, and the step does not carry the view beyond it.
-    s.HoldKey(KEY_RIGHT, 6).Then([] {
-        map.iSizeX = 20;
-        map.iSizeY = 15;
-    });
-    for (int i = 0; i < 8; i++) s.Then([] {
-        EXPECT_EQ(Text(2), "Column 11");
-        EXPECT_EQ(Text(3), "Row 8");
-    });
-    Quit(s);
-    editMap();
+TEST_F(EditorTest, TheScreenEdgesScrollAndAShrunkMapIsShownWithinItsEdgesFromItsFirstFrame) {
+    const int iFortRed = makecol(200, 0, 0);
+    WriteTileSet({{32, 144, 32, 48, iFortRed}});
+    // Shrunk while a step to the right and one down run: from the next frame on the
+    // view is within the new size, and the running steps neither carry it on nor
+    // leave it shifted by a few pixels: the map's last column and row (Fort) stand
+    // at the screen's right and bottom edges, and no black from beyond the grid
+    // shows at the left and top.
+    const struct {
+        int iWide, iHigh;
+    } sizes[] = {{20, 15}, {25, 18}};
+    for (const auto& c : sizes) {
+        SCOPED_TRACE(std::to_string(c.iWide) + " by " + std::to_string(c.iHigh));
+        CInputScript s;
+        s.Then([] {
+            map.iSizeX = 120;
+            map.iSizeY = 120;
+        });
+        // The mouse at the right and bottom edges, then back in the middle.
+        s.Move(sys_iScreenWidth - 1, sys_iScreenHeight - 1).Wait(40).Move(At(10), At(7));
+        s.Wait(4).Then([] {
+            EXPECT_GE(Number(Text(2)) - 11, 9);
+            EXPECT_GE(Number(Text(3)) - 8, 9);
+        });
+        // Back at the corner: the steps start at once, and halfway through them
+        s.Move(sys_iScreenWidth - 1, sys_iScreenHeight - 1).Wait(4).Then([c] {
+            map.iSizeX = c.iWide;
+            map.iSizeY = c.iHigh;
+            for (int i = 0; i < giMaxMapSize; i++)
+                map.iTerrain[0][c.iWide - 1][i] = map.iTerrain[0][i][c.iHigh - 1] = 3;
+        });
+        // The mouse on the last cell of the screen: the map's last cell.
+        for (int i = 0; i < 8; i++) s.Then([c, iFortRed] {
+            EXPECT_EQ(Text(2), "Column " + std::to_string(c.iWide));
+            EXPECT_EQ(Text(3), "Row " + std::to_string(c.iHigh));
+            const auto At = [](int x, int y) { return getpixel(mBuffer, x, y); };
+            EXPECT_EQ(At(0, 240), PlainsGrey()) << "the left edge";
+            EXPECT_EQ(At(320, 0), PlainsGrey()) << "the top edge";
+            EXPECT_TRUE(At(608, 240) == iFortRed && At(607, 240) == PlainsGrey()) << "the right edge";
+            // A piece overhangs the cell above by 16 rows; the next row's covers its last 16.
+            EXPECT_TRUE(At(320, 432) == iFortRed && At(320, 463) == iFortRed && At(320, 431) == PlainsGrey())
+                << "the bottom edge";
+        });
+        Quit(s);
+        editMap();
+    }
 }
 
 TEST_F(EditorTest, TheHoverMarkAndTheGridUseTheRestingLevelAfterAFade) {
-    // A tile set whose Plains piece is plain grey.
-    BITMAP* mTiles = create_bitmap(640, 192);
-    clear_to_color(mTiles, makecol(255, 0, 255));
-    rectfill(mTiles, 32, 48, 63, 95, makecol(200, 200, 200));
-    std::filesystem::create_directories("shared/rulesets/classic/images/tilesets");
-    save_bmp("shared/rulesets/classic/images/tilesets/001.bmp", mTiles, nullptr);
-    destroy_bitmap(mTiles);
+    WriteTileSet({});
 
     auto expectNear = [](int iPixel, int iGrey, const char* tWhat) {
         EXPECT_NEAR(getr(iPixel), iGrey, 3) << tWhat;
