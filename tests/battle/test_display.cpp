@@ -242,6 +242,7 @@ TEST_F(BattleScreenPlacesTest, UnitsOnTheViewsEdgesAndOnTheCellsAStepScrollsInAr
         loop.iOffsetXX = c.iOffsetXX;
         loop.iOffsetYY = c.iOffsetYY;
         giUnitBob[0] = 1;
+        giUnitBob[1] = 0;  // the clock does not move on in this frame
         Draw();
         EXPECT_EQ(getpixel(mBuffer, c.sx, c.sy), iFrames[1]) << c.x << "," << c.y;
     }

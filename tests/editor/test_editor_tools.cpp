@@ -386,6 +386,9 @@ TEST_F(EditorTest, TheScreenEdgesScrollAndAShrunkMapIsShownWithinItsEdgesFromIts
     } sizes[] = {{20, 15}, {25, 18}};
     for (const auto& c : sizes) {
         SCOPED_TRACE(std::to_string(c.iWide) + " by " + std::to_string(c.iHigh));
+        // The steps' countdowns outlive a run of the editor: from a still camera, the
+        // frames below come at the same points of the steps in every run.
+        static_cast<stCamera&>(edit) = stCamera();
         CInputScript s;
         s.Then([] {
             map.iSizeX = 120;
