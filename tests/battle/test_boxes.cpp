@@ -62,10 +62,16 @@ protected:
 };
 
 TEST_F(BoxesTest, FreePlayShowsTheTerrainAndTheUnitUnderTheMouse) {
+    // The terrain box's window, with the unit box's above it when there is a unit.
+    const auto ExpectWindows = [](int x, bool bUnit) {
+        EXPECT_TRUE(testWindowAt(x, 368, 144, 96)) << x;
+        EXPECT_EQ(testWindowAt(x, 288, 144, 64), bUnit) << x;
+    };
     unit[1].tName = "Blue";
     unit[1].iHP = 7;
     loop.iHeader = 464;
     Step(3, 3);
+    ExpectWindows(480, false);
     EXPECT_EQ(player.iStats, -1);
     EXPECT_FALSE(sText[8].bActive) << "no unit box without a unit";
     ASSERT_TRUE(sText[5].bActive);
@@ -76,8 +82,11 @@ TEST_F(BoxesTest, FreePlayShowsTheTerrainAndTheUnitUnderTheMouse) {
     EXPECT_EQ(player.iStats, 1);
     ASSERT_TRUE(sText[8].bActive);
     EXPECT_EQ(sText[8].tText, "Blue/n<hp>: 7/20");
+    EXPECT_EQ(sText[8].iX, 464 + 88);
+    ExpectWindows(480, true);
     loop.iHeader = 0;
     Step(6, 5);
+    ExpectWindows(16, true);
     EXPECT_EQ(sText[8].iX, 88) << "the boxes follow the header's side";
     EXPECT_EQ(sText[5].iX, 88);
     // A menu, attack mode, a pending status request or the inventory hide both.
@@ -171,6 +180,7 @@ TEST_F(BoxesTest, TheForecastNeedsAnEnemyInTheRings) {
     Step(7, 5);
     EXPECT_FALSE(image.bActive[2]);
     EXPECT_FALSE(sText[5].bActive) << "the defender column goes with the panel";
+    EXPECT_FALSE(sText[4].bActive);
     EXPECT_FALSE(sText[3].bActive);
 }
 
@@ -188,6 +198,12 @@ TEST_F(BoxesTest, ThePanelGoesToTheHalfAwayFromTheMouse) {
         EXPECT_EQ(sText[3].iX, c.iLabelsX) << c.x;
         EXPECT_EQ(sText[4].iX, c.iLabelsX - 56) << c.x;
         EXPECT_EQ(sText[5].iX, c.iLabelsX + 56) << c.x;
+        for (int t : {3, 4, 5}) {
+            EXPECT_EQ(sText[t].iY, t == 3 ? 24 : 72) << t;
+            EXPECT_EQ(sText[t].iFont, 2) << t;
+            EXPECT_EQ(sText[t].iAlign, 1) << t << " centred";
+            EXPECT_LE(sText[t].iWidth, 0) << t << " not wrapped";
+        }
     }
 }
 
@@ -268,6 +284,9 @@ TEST_F(InventoryTest, TheSlotsListTheItemsWithTheirIcons) {
     EXPECT_EQ(sText[10].iFont, 2);
     EXPECT_EQ(sText[10].iX, 64);
     EXPECT_EQ(sText[10].iY, 208);
+    // The upper panel behind the name, the slot panel behind the slots.
+    EXPECT_TRUE(testWindowAt(16, 16, 224, 160));
+    EXPECT_TRUE(testWindowAt(16, 192, 224, 272));
     // A slot naming no loaded item shows as empty, without an icon.
     EXPECT_EQ(sText[10].tText, "Sword/n /n /n /n /n /n ");
     EXPECT_TRUE(image.bActive[10]);

@@ -31,19 +31,21 @@ struct stRoundCase {
     int iChance;    // the attacker's hit chance
     int iSTR;       // the attacker's strength
     int iCON;       // the defender's constitution
-    int iDef;       // the defence of the defender's terrain
+    int iTerrain;   // the terrain of the defender's cell
+    int iDef;       // its defence
     bool bHit;
     int iDamage;
 };
 
 TEST_F(CombatTest, TheBlowHitsAtOneHundredAndMissesAtZeroWhateverTheRoll) {
     const stRoundCase cases[] = {
-        {"sure hit", 100, 9, 3, 0, true, 6},
-        {"beyond sure", 250, 9, 3, 0, true, 6},
-        {"terrain defence", 100, 9, 3, 2, true, 4},
-        {"damage floor", 100, 3, 5, 0, true, 0},
-        {"never", 0, 9, 3, 0, false, 0},
-        {"negative", -40, 9, 3, 0, false, 0},
+        {"sure hit", 100, 9, 3, 1, 0, true, 6},
+        {"beyond sure", 250, 9, 3, 1, 0, true, 6},
+        {"terrain defence", 100, 9, 3, 1, 2, true, 4},
+        {"the blank terrain's defence", 100, 9, 3, 0, 2, true, 4},
+        {"damage floor", 100, 3, 5, 1, 0, true, 0},
+        {"never", 0, 9, 3, 1, 0, false, 0},
+        {"negative", -40, 9, 3, 1, 0, false, 0},
     };
     for (const stRoundCase& c : cases) {
         SCOPED_TRACE(c.tName);
@@ -52,7 +54,9 @@ TEST_F(CombatTest, TheBlowHitsAtOneHundredAndMissesAtZeroWhateverTheRoll) {
             Chances(c.iChance, 100);
             a.iSTR = c.iSTR;
             d->iCON = c.iCON;
-            terrain[1].iDef = c.iDef;
+            map.iTerrain[0][8][5] = c.iTerrain;
+            terrain[0].iDef = terrain[1].iDef = 0;
+            terrain[c.iTerrain].iDef = c.iDef;
             std::srand(iSeed);
             battle.Calculate(0, 1);
             EXPECT_EQ(battle.iRounds, 1);

@@ -6,6 +6,7 @@
 #include "battle/loop_player.h"
 #include "gui/gui_main.h"
 #include "support/battle_fixture.h"
+#include "support/fixtures.h"
 #include "system/sys_color.h"
 #include "system/sys_input.h"
 
@@ -119,9 +120,11 @@ TEST_F(BattleScreenTest, TheCursorSquareHidesUnderAMenuAndTheBanner) {
         loop.iFade = c.iFade;
         clear_to_color(mBuffer, 0);
         loop.Display_();
-        // White at the resting translucency over black.
-        EXPECT_EQ(getpixel(mBuffer, 336, 336) == makecol(127, 127, 127), c.bSquare)
-            << c.bMenu << " " << c.iFade;
+        // White at the resting translucency over black, over the 32 by 32 cell alone.
+        const auto Lit = [](int x, int y) { return getpixel(mBuffer, x, y) == makecol(127, 127, 127); };
+        EXPECT_EQ(Lit(336, 336), c.bSquare) << c.bMenu << " " << c.iFade;
+        EXPECT_EQ(Lit(320, 320) && Lit(351, 351), c.bSquare);
+        EXPECT_FALSE(Lit(319, 336) || Lit(352, 336) || Lit(336, 319) || Lit(336, 352));
     }
     player.bMenu = false;
 }
@@ -169,6 +172,12 @@ protected:
         clear_to_color(mBuffer, 0);
         loop.Display_();
     }
+    static int Count(int iColor) {
+        int n = 0;
+        for (int y = 0; y < mBuffer->h; y++)
+            for (int x = 0; x < mBuffer->w; x++) n += getpixel(mBuffer, x, y) == iColor;
+        return n;
+    }
     BITMAP* mSheet = nullptr;
     const int iFrames[4] = {makecol(1, 1, 90), makecol(2, 2, 90), makecol(3, 3, 90), makecol(4, 4, 90)};
     const int iMarker = makecol(9, 200, 9), iFlag = makecol(30, 30, 200);
@@ -188,21 +197,85 @@ TEST_F(BattleScreenPlacesTest, UnitsMarkersFlagsAndArrowsGoWhereTheirCellsAre) {
     EXPECT_EQ(getpixel(mBuffer, sx + 20, sy + 20), iMarker);
     EXPECT_EQ(getpixel(mBuffer, sx + 19, sy + 19), 0);
     EXPECT_EQ(getpixel(mBuffer, (3 - 1) * 32, (4 - 2) * 32), iFlag);
+    EXPECT_EQ(Count(iFlag), 1) << "the flag is drawn at its cell and nowhere else";
     rank[1].bNoAnim = true;
     Draw();
     EXPECT_EQ(getpixel(mBuffer, sx, sy), iFrames[0]) << "a class without animation stays on frame 0";
     rank[1].bNoAnim = false;
-    // A planned path: a tail, a straight piece and a head, at the path's cells.
+    // Planned paths: a tail, a straight piece and a head at the path's cells; one
+    // step is a tail and a head.
+    const struct {
+        std::vector<sPath> vPath;
+        std::vector<std::pair<int, int>> iPieceAt;  // cell column, piece
+    } paths[] = {{{{5, 6, 0}, {6, 6, 1}, {7, 6, 2}}, {{5, 13}, {6, 6}, {7, 3}}},
+                 {{{5, 6, 0}, {6, 6, 1}}, {{5, 13}, {6, 3}}}};
+    for (const auto& p : paths) {
+        u.vPath = p.vPath;
+        Draw();
+        for (const auto& a : p.iPieceAt)
+            EXPECT_EQ(getpixel(mBuffer, a.first * 32 - 32 + 16, sy + 2), makecol(100, 3 * a.second, 7))
+                << a.first << " of " << p.vPath.size();
+    }
     u.vPath = {{5, 6, 0}, {6, 6, 1}, {7, 6, 2}};
-    Draw();
-    const int iPieceAt[][2] = {{5, 13}, {6, 6}, {7, 3}};  // cell column, piece
-    for (const auto& p : iPieceAt)
-        EXPECT_EQ(getpixel(mBuffer, p[0] * 32 - 32 + 16, sy + 2), makecol(100, 3 * p[1], 7)) << p[0];
     // No arrows while any unit walks.
     Place(1, 2, 10, 10).bMoving = true;
     unit[1].vPath = {{10, 10, 0}, {11, 10, 1}};
     Draw();
     EXPECT_NE(getpixel(mBuffer, (7 - 1) * 32 + 16, sy + 2), makecol(100, 3 * 6, 7));
+}
+
+TEST_F(BattleScreenPlacesTest, UnitsOnTheViewsEdgesAndOnTheCellsAStepScrollsInAreDrawn) {
+    mouse_x = 100;  // the header to the right, above the cells looked at
+    loop.iXPos = loop.iYPos = 300;
+    const struct {
+        int x, y;                  // the unit's cell; the view starts at (1, 2)
+        int iOffsetXX, iOffsetYY;  // a scroll step running
+        int sx, sy;                // where its cell's corner is drawn
+    } cases[] = {{1, 2, 0, 0, 0, 0},
+                 {20, 16, 0, 0, 608, 448},
+                 {21, 10, -8, 0, 632, 256},
+                 {5, 17, 0, -8, 128, 472}};
+    for (const auto& c : cases) {
+        unitClear();
+        CUnit& u = Place(0, 1, c.x, c.y);
+        u.mImage = mSheet;
+        loop.iOffsetXX = c.iOffsetXX;
+        loop.iOffsetYY = c.iOffsetYY;
+        giUnitBob[0] = 1;
+        giUnitBob[1] = 0;  // the clock does not move on in this frame
+        Draw();
+        EXPECT_EQ(getpixel(mBuffer, c.sx, c.sy), iFrames[1]) << c.x << "," << c.y;
+    }
+}
+
+TEST_F(BattleScreenPlacesTest, TheBannersLinesAndTheHeadersNameStandCentredInTheirRows) {
+    faction[1].iUnits = 3;
+    faction[1].iFlags = 2;
+    loop.iFade = 200;
+    Draw();
+    const struct {
+        int y;
+        const char* tText;  // nullptr: only that a line is there
+    } banner[] = {{224, "Red <phase>"}, {260, "3 <left>"}, {280, nullptr}};
+    for (const auto& b : banner) {
+        const stGlyphLine l = testGlyphLine(b.y);
+        ASSERT_NE(l.iLeft, -1) << b.y;
+        EXPECT_EQ(l.iLeft + l.iRight + 1, 640) << "centred on x 320 at y " << b.y;
+        if (b.tText) {
+            EXPECT_EQ(l.tText, b.tText);
+        }
+        EXPECT_EQ(testGlyphLine(b.y - 1).iLeft, -1) << "the line starts on row " << b.y;
+    }
+    loop.iFade = 0;
+    for (const int x : {600, 100}) {
+        mouse_x = x;
+        Draw();
+        const int iCentre = loop.iHeader + 88;
+        const stGlyphLine l = testGlyphLine(112);
+        EXPECT_EQ(l.tText, "Red") << x;
+        EXPECT_EQ(l.iLeft + l.iRight + 1, 2 * iCentre) << x;
+        EXPECT_EQ(testGlyphLine(111).iLeft, -1) << x;
+    }
 }
 
 TEST_F(BattleScreenPlacesTest, TheHeaderOrTheBannerButNeverBoth) {

@@ -9,6 +9,7 @@
 #include "gui/gui_main.h"
 #include "support/battle_fixture.h"
 #include "support/fixtures.h"
+#include "support/input_script.h"
 #include "system/sys_color.h"
 #include "system/sys_input.h"
 #include "system/sys_text-objects.h"
@@ -470,6 +471,95 @@ TEST_F(LoopTest, TheHeaderKeepsAwayFromTheMouse) {
     loop.End_();
 }
 
+TEST_F(LoopTest, TheBattlesImagesComeFromTheirFilesAndTheArrowsPinkIsMadeTheMask) {
+    // Each image one colour, told apart by its width.
+    const struct {
+        BITMAP* const* pImage;
+        const char* tFile;
+        int w;
+    } images[] = {{&loop.mHP, "elements/hp_bar", 16},     {&loop.mArrows, "elements/movement", 480},
+                  {&loop.mStatBG[0], "gui/stats_bg", 41}, {&loop.mStatBG[1], "gui/stats_01", 42},
+                  {&loop.mStatBG[2], "gui/stats_02", 43}, {&loop.mStatBG[3], "gui/stats_04", 44},
+                  {&loop.mStatBG[4], "gui/stat_row", 45}};
+    const int iArrow = makecol(10, 20, 30);
+    for (const auto& i : images)
+        testWriteImage(std::string("system/images/") + i.tFile + ".bmp", i.w, 32, iArrow);
+    // Light pink in the first arrow piece's corner.
+    BITMAP* m = load_bitmap("system/images/elements/movement.bmp", nullptr);
+    rectfill(m, 0, 0, 3, 3, makecol(255, 128, 255));
+    save_bitmap("system/images/elements/movement.bmp", m, nullptr);
+    destroy_bitmap(m);
+    Place(0, 1, 1, 1);
+    Place(1, 2, 2, 2);
+    loop.Begin_();
+    for (const auto& i : images) {
+        ASSERT_NE(*i.pImage, nullptr) << i.tFile;
+        EXPECT_EQ((*i.pImage)->w, i.w) << i.tFile;
+    }
+    EXPECT_EQ(getpixel(loop.mArrows, 2, 2), makecol(255, 0, 255));
+    EXPECT_EQ(getpixel(loop.mArrows, 4, 2), iArrow);
+    loop.End_();
+    for (const auto& i : images) EXPECT_EQ(*i.pImage, nullptr) << i.tFile << " freed";
+}
+
+TEST_F(LoopTest, TheFirstTurnGoesToTheFirstFactionFromOneUpAndStartsItsMusic) {
+    giTotalFactions = 3;
+    const struct {
+        std::vector<int> iFactions;
+        int iFirst;
+    } cases[] = {{{1, 2}, 1}, {{2, 3}, 2}, {{0, 3}, 3}, {{3, 0}, 3}, {{0}, 0}};
+    for (const auto& c : cases) {
+        unitClear();
+        for (int f = 0; f <= 3; f++) {
+            faction[f].bActive = false;
+            faction[f].iUnits = 0;
+            faction[f].iMusic = 10 + f;
+        }
+        giTeams = 0;
+        for (int i = 0; i < static_cast<int>(c.iFactions.size()); i++) Place(i, c.iFactions[i], i, 1);
+        loop.Begin_();
+        EXPECT_EQ(loop.iFaction, c.iFirst);
+        EXPECT_EQ(music.iNowPlaying, 10 + c.iFirst);
+        loop.End_();
+        EXPECT_EQ(music.iNowPlaying, 0) << "the music ends with the battle";
+    }
+}
+
+TEST_F(LoopTest, TheHeaderComesBackWhenThePanelThatHidItCloses) {
+    Place(0, 1, 1, 1);
+    Place(1, 2, 2, 2);
+    player.iSelected = player.iInvUp = 0;
+    player.bMenu = true;
+    loop.Step_();
+    EXPECT_FALSE(loop.bHeaderOn) << "the item slots hide it";
+    player.iInvUp = -1;
+    player.iSelected = -1;
+    player.bMenu = false;
+    loop.Step_();
+    EXPECT_TRUE(loop.bHeaderOn);
+}
+
+TEST_F(LoopTest, ABattleRunsFrameByFrameUntilEscOrOneFactionIsLeft) {
+    const struct {
+        const char* tName;
+        bool bEsc;
+        int iWinner;
+    } cases[] = {{"Esc", true, -1}, {"the other faction falls", false, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tName);
+        unitClear();
+        rank[1].iBHP = 10;
+        map.iGeneric[2][2] = map.iGeneric[5][5] = 1;
+        map.iFaction[2][2] = 1;
+        map.iFaction[5][5] = 2;
+        CInputScript s;
+        s.Move(320, 240).Wait(3);
+        if (c.bEsc) s.Tap(KEY_ESC);
+        else s.Then([] { unit[1].iHP = 0; });  // its bar runs down, then it is gone
+        EXPECT_EQ(playMap(), c.iWinner);
+    }
+}
+
 TEST_F(LoopTest, ABattleEndsCleanAndTheNextStartsWithNoAttackPlaying) {
     Place(0, 1, 1, 1);
     Place(1, 2, 2, 2);
@@ -487,11 +577,13 @@ TEST_F(LoopTest, ABattleEndsCleanAndTheNextStartsWithNoAttackPlaying) {
     Place(1, 2, 2, 2);
     player.iSelected = 1;
     player.bMenu = true;
+    loop.iStatPage = STAT_SKILLS;  // the last battle's status window was left there
     loop.Begin_();
     EXPECT_FALSE(battle.bActive);
     EXPECT_EQ(player.iSelected, -1) << "the turn state starts afresh";
     EXPECT_FALSE(player.bMenu);
     EXPECT_EQ(loop.iStatWindow, -1);
+    EXPECT_EQ(loop.iStatPage, STAT_PROFILE) << "a status window opens on its first page";
     EXPECT_EQ(loop.iWinner, -1);
     loop.End_();
 }

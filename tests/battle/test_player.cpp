@@ -8,6 +8,7 @@
 #include "gui/gui_buttons.h"
 #include "gui/gui_main.h"
 #include "support/battle_fixture.h"
+#include "support/fixtures.h"
 #include "system/sys_input.h"
 #include "system/sys_text-objects.h"
 
@@ -83,6 +84,22 @@ TEST_F(PlayerTest, AClickOnAUnitSelectsItAndShowsItsReach) {
     EXPECT_EQ(player.iSelected, -1);
     EXPECT_TRUE(unit[0].vPath.empty());
     EXPECT_EQ(map.iRange[5][5], giReachNone);
+}
+
+TEST_F(PlayerTest, ThePreviewFollowsTheMouseAlongRowsAndColumnsAndTheClickWalksIt) {
+    Step(5, 5, true);
+    // Each cell differs from the one before in its column or in its row alone.
+    const std::pair<int, int> cells[] = {{6, 5}, {7, 5}, {7, 6}, {7, 7}, {6, 7}, {6, 7}};
+    for (const auto& c : cells) {
+        Step(c.first, c.second);
+        ASSERT_FALSE(unit[0].vPath.empty());
+        EXPECT_EQ(unit[0].vPath.back().iX, c.first) << c.first << "," << c.second;
+        EXPECT_EQ(unit[0].vPath.back().iY, c.second) << c.first << "," << c.second;
+    }
+    Step(6, 7, true);
+    for (int i = 0; i < 200 && unitMoving(); i++) unitUpdate();
+    EXPECT_EQ(unit[0].iLocX, 6);
+    EXPECT_EQ(unit[0].iLocY, 7);
 }
 
 TEST_F(PlayerTest, AnEnemyUnitShowsItsReachButNeitherPreviewsNorMoves) {
@@ -306,6 +323,8 @@ TEST_F(PlayerTest, TheMenuKeepsThirtyTwoPixelsFromEveryEdge) {
         EXPECT_EQ(sText[10].iX, c.x + 20);
         EXPECT_EQ(sText[10].iY, c.y + 2);
         EXPECT_EQ(sButton[9 + c.n].iY, c.y + 16 * (c.n - 1));
+        // The window frames the entries with 16 pixels on every side.
+        EXPECT_TRUE(testWindowAt(c.x - 16, c.y - 16, 144, 16 * c.n + 32)) << c.mx << "," << c.my;
     }
     butcheck.bPressed[2] = true;
     player.ClearMenu();

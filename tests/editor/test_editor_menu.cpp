@@ -267,6 +267,7 @@ TEST_F(EditorTest, WithoutClassicTheEditorSaysSoAndReturnsWithTheMapUntouched) {
     fs::remove_all("shared/rulesets/classic");
     map.tName = "kept";
     map.iSizeX = 33;
+    txt.Clear();  // the title page's texts are there, none of the editor's
     CInputScript s;
     s.Wait(2).Then([] { ExpectNotice("start_failed"); }).Tap(KEY_ENTER);
     editMap();

@@ -24,6 +24,22 @@ void ExpectLayers(int x, int y, const stLayers& e) {
     EXPECT_EQ(map.iTile[1][x][y], e.k1);
 }
 
+// Tile set "001" of rule set "classic", clear but for the given pieces, each
+// filled with one colour: the Plains piece (variant 0) plain grey, and more.
+struct stPiece {
+    int x, y, w, h, iColor;
+};
+int PlainsGrey() { return makecol(200, 200, 200); }  // after the colour shifts are set
+void WriteTileSet(std::vector<stPiece> vPieces) {
+    vPieces.push_back({32, 48, 32, 48, PlainsGrey()});
+    BITMAP* mTiles = create_bitmap(640, 192);
+    clear_to_color(mTiles, makecol(255, 0, 255));
+    for (const stPiece& p : vPieces) rectfill(mTiles, p.x, p.y, p.x + p.w - 1, p.y + p.h - 1, p.iColor);
+    std::filesystem::create_directories("shared/rulesets/classic/images/tilesets");
+    save_bmp("shared/rulesets/classic/images/tilesets/001.bmp", mTiles, nullptr);
+    destroy_bitmap(mTiles);
+}
+
 // The number at the end of a status text such as "Column 12".
 int Number(const std::string& tText) { return std::stoi(tText.substr(tText.rfind(' ') + 1)); }
 
@@ -207,30 +223,114 @@ TEST_F(EditorTest, EveryStartIsANewMapWithTheFirstOfEverything) {
 }
 
 TEST_F(EditorTest, StatusTextsCountFromOneAndStepOutOfTheMousesWay) {
+    // The zones, screen cells inclusive: columns 0 to 6 of rows 0 to 5 send the texts
+    // right; from column 12 in rows 0 to 5 back left; columns 0 to 6 from row 9 down
+    // send them right and the panel up. Each step just outside a zone follows a
+    // step that put the display where that zone would not.
     struct stStep {
         int iCellX, iCellY;
-        int iTextsX;  // pixel column of the hint, column, row and surplus texts
-        int iPanelTextY;
+        int iTextsX;    // pixel column of the hint, column, row and surplus texts
+        int iPanelRow;  // the panel's row in units of 16 pixels
     };
     const stStep sSteps[] = {
-        {0, 0, 480, 416},   // top left: the texts go right
-        {10, 7, 480, 416},  // no zone: they stay
-        {15, 2, 16, 416},   // top right: back left
-        {3, 12, 480, 32},   // bottom left: the panel goes up
-        {10, 7, 480, 32},
+        {10, 7, 16, 25},  // where the editor opens them, the mouse in no zone
+        {7, 5, 16, 25},   {6, 6, 16, 25},  {6, 5, 480, 25},  // the first zone's corner
+        {11, 5, 480, 25}, {12, 6, 480, 25}, {12, 5, 16, 25},  // the second's
+        {0, 0, 480, 25},  {12, 0, 16, 25},  {6, 8, 16, 25},  {7, 9, 16, 25},
+        {6, 9, 480, 1},   {19, 5, 16, 25},  {0, 14, 480, 1},  // the third's, the far edges
+        {10, 7, 480, 1},  {15, 2, 16, 25},  {3, 12, 480, 1},  // no zone: they stay
     };
+    // Text id, its row in units of 16 pixels (the panel's texts: below the panel's top).
+    const struct {
+        int iId, iRow, iFont, iAlign;
+    } sTexts[] = {{4, 1, 4, 0}, {2, 3, 4, 0}, {3, 4, 4, 0}, {5, 6, 4, 0}, {0, 1, 2, 1}, {1, 2, 2, 1}};
     CInputScript s;
+    mouse_x = At(10);  // from the first frame on
+    mouse_y = At(7);
+    s.Move(mouse_x, mouse_y).Tap(KEY_U);  // the unit tool: its "Free slots" text shows too
     for (const stStep& e : sSteps)
-        s.Move(At(e.iCellX), At(e.iCellY)).Then([e] {
+        s.Move(At(e.iCellX), At(e.iCellY)).Then([e, sTexts] {
             SCOPED_TRACE(std::to_string(e.iCellX) + ", " + std::to_string(e.iCellY));
             EXPECT_EQ(Text(2), "Column " + std::to_string(e.iCellX + 1));
             EXPECT_EQ(Text(3), "Row " + std::to_string(e.iCellY + 1));
-            for (int t : {2, 3, 4, 5}) EXPECT_EQ(sText[t].iX, e.iTextsX);
-            EXPECT_EQ(sText[0].iY, e.iPanelTextY);
-            EXPECT_EQ(sText[1].iY, e.iPanelTextY + 16);
             EXPECT_EQ(Text(0), "Placing");
-            EXPECT_EQ(Text(1), "Plains");
+            EXPECT_EQ(Text(1), "Soldier");
+            EXPECT_EQ(Text(5), "Free slots: 100");
+            for (const auto& t : sTexts) {
+                const bool bPanel = t.iId <= 1;
+                EXPECT_EQ(sText[t.iId].iX, bPanel ? 80 : e.iTextsX) << t.iId;
+                EXPECT_EQ(sText[t.iId].iY, 16 * ((bPanel ? e.iPanelRow : 0) + t.iRow)) << t.iId;
+                EXPECT_EQ(sText[t.iId].iFont, t.iFont) << t.iId;
+                EXPECT_EQ(sText[t.iId].iAlign, t.iAlign) << t.iId;
+            }
+            EXPECT_TRUE(testWindowAt(16, 16 * e.iPanelRow, 128, 64)) << "the panel behind texts 0 and 1";
         });
+    Quit(s);
+    editMap();
+}
+
+TEST_F(EditorTest, ThePreviewBesideThePointerShowsWhatTheLeftButtonPlaces) {
+    // The Forest's variant 3 with its overhang in a darker green.
+    const int iGrey = PlainsGrey(), iBlack = makecol(0, 0, 0);
+    const int iOverhang = makecol(0, 90, 0), iForest = makecol(0, 160, 0);
+    const int iSheet = makecol(160, 0, 0), iMarker = makecol(0, 0, 160), iBanner = makecol(160, 160, 0);
+    WriteTileSet({{128, 96, 32, 16, iOverhang}, {128, 112, 32, 32, iForest}});
+
+    struct stPixel {
+        int dx, dy;  // from the preview's anchor, 16 pixels right of the pointer
+        int iColor;
+        bool bIs;
+    };
+    struct stStep {
+        const char* tName;
+        std::vector<int> iKeys;
+        std::vector<stPixel> vPixels;
+    };
+    const stStep sSteps[] = {
+        {"a terrain piece in an outline round its footprint",
+         {KEY_EQUALS, KEY_STOP, KEY_STOP, KEY_STOP},
+         {{10, 0, iOverhang, true}, {10, -1, iGrey, true}, {31, 47, iForest, true},
+          {10, 48, iBlack, true}, {10, 49, iBlack, false}, {-1, 15, iBlack, true},
+          {-1, 14, iBlack, false}, {-1, 48, iBlack, true}, {32, 15, iBlack, true},
+          {32, 14, iBlack, false}, {32, 30, iBlack, true}, {33, 30, iBlack, false},
+          {-2, 30, iBlack, false}}},
+        {"the blank terrain: the footprint filled black",
+         {KEY_MINUS, KEY_MINUS},
+         {{16, 15, iBlack, true}, {16, 14, iBlack, false}, {16, 48, iBlack, true},
+          {16, 49, iBlack, false}, {-1, 30, iBlack, true}, {-2, 30, iBlack, false},
+          {32, 30, iBlack, true}, {33, 30, iBlack, false}}},
+        {"a unit of the class with its faction's marker",
+         {KEY_U},
+         {{-32, -32, iSheet, true}, {-33, -32, iSheet, false}, {-32, -33, iSheet, false},
+          {63, 63, iSheet, true}, {64, 63, iSheet, false}, {20, 36, iMarker, true},
+          {19, 36, iMarker, false}}},
+        {"the faction's flag",
+         {KEY_F},
+         {{-32, -48, iBanner, true}, {-33, -48, iBanner, false}, {63, 47, iBanner, true},
+          {64, 47, iBanner, false}, {63, 48, iBanner, false}}},
+        {"the eraser shows nothing", {KEY_E}, {{16, 30, iGrey, true}, {-32, -32, iGrey, true}}},
+    };
+    const int px = At(8) + 16, py = At(6);
+    CInputScript s;
+    s.Move(At(8), At(6)).Then([&] {
+        // The class sheet and the faction's pictures in one colour each.
+        const auto Fill = [](BITMAP*& m, int w, int h, int iColor) {
+            if (m) destroy_bitmap(m);
+            m = create_bitmap(w, h);
+            clear_to_color(m, iColor);
+        };
+        Fill(rank[1].mUnit, 416, 128, iSheet);
+        Fill(faction[1].mIcon, 4, 4, iMarker);
+        Fill(faction[1].mBanner, 96, 96, iBanner);
+    });
+    for (const stStep& e : sSteps) {
+        for (int k : e.iKeys) s.Tap(k);
+        s.Wait(1).Then([&e, px, py] {
+            SCOPED_TRACE(e.tName);
+            for (const stPixel& p : e.vPixels)
+                EXPECT_EQ(getpixel(mBuffer, px + p.dx, py + p.dy) == p.iColor, p.bIs) << p.dx << ", " << p.dy;
+        });
+    }
     Quit(s);
     editMap();
 }
@@ -273,40 +373,59 @@ TEST_F(EditorTest, ScrollingStaysWithinMapsOfEverySize) {
     }
 }
 
-TEST_F(EditorTest, TheScreenEdgesScrollAndAShrunkMapIsShownFromItsFirstFrame) {
-    CInputScript s;
-    s.Then([] {
-        map.iSizeX = 120;
-        map.iSizeY = 120;
-    });
-    // The mouse at the right and bottom edges, then back in the middle.
-    s.Move(sys_iScreenWidth - 1, sys_iScreenHeight - 1).Wait(40).Move(At(10), At(7));
-    s.Wait(4).Then([] {
-        EXPECT_GE(Number(Text(2)) - 11, 9);
-        EXPECT_GE(Number(Text(3)) - 8, 9);
-    });
-    // Shrunk while a step to the right runs: the next frame already shows the
-    // map's first cell, and the step does not carry the view beyond it.
-    s.HoldKey(KEY_RIGHT, 6).Then([] {
-        map.iSizeX = 20;
-        map.iSizeY = 15;
-    });
-    for (int i = 0; i < 8; i++) s.Then([] {
-        EXPECT_EQ(Text(2), "Column 11");
-        EXPECT_EQ(Text(3), "Row 8");
-    });
-    Quit(s);
-    editMap();
+TEST_F(EditorTest, TheScreenEdgesScrollAndAShrunkMapIsShownWithinItsEdgesFromItsFirstFrame) {
+    const int iFortRed = makecol(200, 0, 0);
+    WriteTileSet({{32, 144, 32, 48, iFortRed}});
+    // Shrunk while a step to the right and one down run: from the next frame on the
+    // view is within the new size, and the running steps neither carry it on nor
+    // leave it shifted by a few pixels: the map's last column and row (Fort) stand
+    // at the screen's right and bottom edges, and no black from beyond the grid
+    // shows at the left and top.
+    const struct {
+        int iWide, iHigh;
+    } sizes[] = {{20, 15}, {25, 18}};
+    for (const auto& c : sizes) {
+        SCOPED_TRACE(std::to_string(c.iWide) + " by " + std::to_string(c.iHigh));
+        // The steps' countdowns outlive a run of the editor: from a still camera, the
+        // frames below come at the same points of the steps in every run.
+        static_cast<stCamera&>(edit) = stCamera();
+        CInputScript s;
+        s.Then([] {
+            map.iSizeX = 120;
+            map.iSizeY = 120;
+        });
+        // The mouse at the right and bottom edges, then back in the middle.
+        s.Move(sys_iScreenWidth - 1, sys_iScreenHeight - 1).Wait(40).Move(At(10), At(7));
+        s.Wait(4).Then([] {
+            EXPECT_GE(Number(Text(2)) - 11, 9);
+            EXPECT_GE(Number(Text(3)) - 8, 9);
+        });
+        // Back at the corner: the steps start at once, and halfway through them
+        s.Move(sys_iScreenWidth - 1, sys_iScreenHeight - 1).Wait(4).Then([c] {
+            map.iSizeX = c.iWide;
+            map.iSizeY = c.iHigh;
+            for (int i = 0; i < giMaxMapSize; i++)
+                map.iTerrain[0][c.iWide - 1][i] = map.iTerrain[0][i][c.iHigh - 1] = 3;
+        });
+        // The mouse on the last cell of the screen: the map's last cell.
+        for (int i = 0; i < 8; i++) s.Then([c, iFortRed] {
+            EXPECT_EQ(Text(2), "Column " + std::to_string(c.iWide));
+            EXPECT_EQ(Text(3), "Row " + std::to_string(c.iHigh));
+            const auto At = [](int x, int y) { return getpixel(mBuffer, x, y); };
+            EXPECT_EQ(At(0, 240), PlainsGrey()) << "the left edge";
+            EXPECT_EQ(At(320, 0), PlainsGrey()) << "the top edge";
+            EXPECT_TRUE(At(608, 240) == iFortRed && At(607, 240) == PlainsGrey()) << "the right edge";
+            // A piece overhangs the cell above by 16 rows; the next row's covers its last 16.
+            EXPECT_TRUE(At(320, 432) == iFortRed && At(320, 463) == iFortRed && At(320, 431) == PlainsGrey())
+                << "the bottom edge";
+        });
+        Quit(s);
+        editMap();
+    }
 }
 
 TEST_F(EditorTest, TheHoverMarkAndTheGridUseTheRestingLevelAfterAFade) {
-    // A tile set whose Plains piece is plain grey.
-    BITMAP* mTiles = create_bitmap(640, 192);
-    clear_to_color(mTiles, makecol(255, 0, 255));
-    rectfill(mTiles, 32, 48, 63, 95, makecol(200, 200, 200));
-    std::filesystem::create_directories("shared/rulesets/classic/images/tilesets");
-    save_bmp("shared/rulesets/classic/images/tilesets/001.bmp", mTiles, nullptr);
-    destroy_bitmap(mTiles);
+    WriteTileSet({});
 
     auto expectNear = [](int iPixel, int iGrey, const char* tWhat) {
         EXPECT_NEAR(getr(iPixel), iGrey, 3) << tWhat;

@@ -8,6 +8,8 @@
 
 void BattleTest::SetUp() {
     testResetGlobals();
+    // The texts are read back as blocks, whatever fonts another test left loaded.
+    for (int iFont = 1; iFont <= 5; iFont++) testLoadBlockFont(iFont);
     unitKillAll();
     unitClear();
     map.Clear();

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "gui/gui_windows.h"
 #include "system/globals.h"
 #include "system/sys_color.h"
 #include "system/sys_font.h"
@@ -158,6 +159,41 @@ std::vector<std::string> testReadBlocks(int iLeft, int iTop, int iRows, int iCol
         tLines.push_back(tLine);
     }
     return tLines;
+}
+
+stGlyphLine testGlyphLine(int y) {
+    stGlyphLine l;
+    for (int x = 0; x < mBuffer->w; x++) {
+        const int p = getpixel(mBuffer, x, y);
+        if (getg(p) != 64 || getb(p) != 0) continue;
+        if (l.iLeft == -1) l.iLeft = x;
+        l.iRight = x;
+    }
+    if (l.iLeft != -1) l.tText = testReadBlocks(l.iLeft, y, 1, (l.iRight - l.iLeft + 1) / 8)[0];
+    return l;
+}
+
+bool testWindowAt(int x, int y, int w, int h) {
+    BITMAP* mKept = create_bitmap(mBuffer->w, mBuffer->h);
+    blit(mBuffer, mKept, 0, 0, 0, 0, mBuffer->w, mBuffer->h);
+    const int iPlain = makecol(200, 200, 200), iWhite = makecol(255, 255, 255);
+    clear_to_color(mBuffer, iPlain);
+    win.Display();
+    const int r = x + w - 1, b = y + h - 1;
+    const auto Is = [](int px, int py, int iColor) { return getpixel(mBuffer, px, py) == iColor; };
+    // Each corner of the inner frame is white and has the gap beside and above or
+    // below it; so has each corner of the outer frame beyond the gap.
+    bool bThere = !Is(x + 1, y + 1, iPlain) && !Is(x + 1, y + 1, iWhite);
+    for (const int cx : {x, r})
+        for (const int cy : {y, b}) {
+            const int dx = cx == x ? -1 : 1, dy = cy == y ? -1 : 1;
+            bThere = bThere && Is(cx, cy, iWhite) && Is(cx + dx, cy, iPlain) && Is(cx, cy + dy, iPlain) &&
+                     Is(cx + 2 * dx, cy + 2 * dy, iWhite) && Is(cx + 3 * dx, cy + 2 * dy, iPlain) &&
+                     Is(cx + 2 * dx, cy + 3 * dy, iPlain);
+        }
+    blit(mKept, mBuffer, 0, 0, 0, 0, mBuffer->w, mBuffer->h);
+    destroy_bitmap(mKept);
+    return bThere;
 }
 
 void testClearMapAndUnits() {

@@ -81,6 +81,18 @@ void testWriteFontSheet(const std::string& tPath, int iCellWidth, int iCellHeigh
 int testGlyphColor(int iCode);
 // Loads a sheet of 8 by 8 cells with every advance 8 into font slot iFont.
 void testLoadBlockFont(int iFont);
+// The block-font glyphs drawn on row y of mBuffer: the first and last pixel columns
+// that hold one (-1 when none) and the text read from the first.
+struct stGlyphLine {
+    int iLeft = -1;
+    int iRight = -1;
+    std::string tText;
+};
+stGlyphLine testGlyphLine(int y);
+// Whether one of the active windows stands at (x, y), w by h pixels: its inner
+// frame on that rectangle and its outer frame two pixels out. The windows are
+// drawn alone on a plain picture; mBuffer is left as it was.
+bool testWindowAt(int x, int y, int w, int h);
 // A new map without the grid, no live units and no terrain type defined.
 void testClearMapAndUnits();
 // Turns the first iMax units placed on the map (column by column) into live units
