@@ -7,6 +7,7 @@
 #include "system/header.h"
 
 struct BITMAP;
+class CPictureKey;
 
 inline constexpr int giMaxMapSize = 120;
 inline constexpr int giMaxTileVariant = 18;  // variants 0 to 18
@@ -44,6 +45,13 @@ public:
     // overlay (and one step of its pulse), the grid, flags and placed units. The
     // last two arguments do not change the drawing.
     int Display(int iX, int iY, int iOffsetX, int iOffsetY, bool bObjectsOn, int iWorkingLayer);
+    // The drawing of Display without the step of the pulse, for a screen that
+    // draws only the frames that change and steps the pulse in every frame.
+    void Draw(int iX, int iY, int iOffsetX, int iOffsetY);
+    // One step of the reach overlay's pulse.
+    void Pulse();
+    // Adds to a picture's key everything that Draw draws from.
+    void Describe(CPictureKey& cKey, int iX, int iY, int iOffsetX, int iOffsetY) const;
     // The grid lines over the same window, cell (0, 0) at pixel (iX, iY).
     int Grid(int iX, int iY);
 

@@ -69,8 +69,19 @@ void CMapEditor::DrawMap_() {
     // A fade in a sub-screen (the help viewer) leaves its own level behind.
     set_trans_blender(0, 0, 0, giRestingTranslucency);
     clear_bitmap(mBuffer);
-    map.Display(iOffsetX, iOffsetY, iOffsetXX, iOffsetYY, false, iLayer);
+    map.Draw(iOffsetX, iOffsetY, iOffsetXX, iOffsetYY);
+}
+
+void CMapEditor::StepMap_() {
+    map.Pulse();
     unitUpdate();
+}
+
+void CMapEditor::FrameOverMap_() {
+    cPicture.Clear();
+    map.Describe(cPicture, iOffsetX, iOffsetY, iOffsetXX, iOffsetYY);
+    displayAllOver(cPicture, [this] { DrawMap_(); });
+    StepMap_();
 }
 
 int CMapEditor::Palette_() {
@@ -79,8 +90,7 @@ int CMapEditor::Palette_() {
     PaletteDisplay_();
     bool bClose = false;
     while (!bClose) {
-        DrawMap_();
-        displayAll();
+        FrameOverMap_();
         for (const stPaletteButton& b : sPaletteButtons) {
             if (!butCheck(b.iTool)) continue;
             iTool = b.iTool;
@@ -108,8 +118,7 @@ int CMapEditor::Menu_() {
     MenuDisplay_();
     bool bLeave = false;
     while (!bLeave && !butCheck(iMenuContinue)) {
-        DrawMap_();
-        displayAll();
+        FrameOverMap_();
         if (butCheck(iMenuProperties)) {
             guiKillAll();
             mapProperties();
@@ -198,8 +207,7 @@ void CMapEditor::Notice_(const std::string& tHandle) {
     butNewLabelled(iNoticeOkay, 264, 272, "sml_01", txt.Get("okay"));
     bool bDone = false;
     while (!bDone) {
-        blit(mBG, mBuffer, 0, 0, 0, 0, mBG->w, mBG->h);
-        displayAll();
+        displayAllOver(mBG);
         bDone = butCheck(iNoticeOkay) || keyCheck(KEY_ESC) || keyCheck(KEY_ENTER);
     }
     guiKillAll();
