@@ -123,8 +123,8 @@ void DescribeScreen_(const CMainLoop& l, CPictureKey& cKey) {
         const CUnit& u = unit[i];
         if (!InWindow_(l, u)) continue;
         cKey.Add(i);
-        for (int v : {u.iLocX, u.iLocY, u.iX, u.iY, UnitFrame_(u), displayBarLength(u.iHPBar, u.iMaxHP)})
-            cKey.Add(v);
+        const int iBar = displayBarLength(u.iHPBar, u.iMaxHP);
+        for (int v : {u.iLocX, u.iLocY, u.iX, u.iY, UnitFrame_(u), iBar}) cKey.Add(v);
         cKey.Add(u.mImage);
         cKey.Add(faction[u.iFaction].mIcon);
     }
@@ -160,7 +160,8 @@ void DescribeScreen_(const CMainLoop& l, CPictureKey& cKey) {
     if (l.iFade != 0) {
         cKey.Add(giColorChart[BannerRow_(k)][2]);
         cKey.Add(k.mLeaderFull);
-        for (const std::string& t : {BannerTitle_(k), BannerUnits_(k), BannerFlags_(k)}) cKey.Add(t);
+        for (const std::string& t : {BannerTitle_(k), BannerUnits_(k), BannerFlags_(k)})
+            cKey.Add(t);
     }
 }
 

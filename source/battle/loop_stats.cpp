@@ -104,7 +104,8 @@ void CMainLoop::DescribeStats_(CPictureKey& cKey, int iUnit, int iPage) const {
     cKey.Add(iPage);
     for (const BITMAP* m : mStatBG) cKey.Add(m);
     cKey.Add(faction[u.iFaction].mLeaderFull);
-    for (const std::string* t : {&u.tName, &u.tDescription, &c.tName, &c.tDescription}) cKey.Add(*t);
+    for (const std::string* t : {&u.tName, &u.tDescription, &c.tName, &c.tDescription})
+        cKey.Add(*t);
     for (int v : {u.iLev, c.iMaxLEV, u.iHP, u.iMaxHP, u.iMP, u.iMaxMP, u.iEXP, u.iNext, u.iSTR,
                   u.iMAG, u.iDEX, u.iCON, u.iRES, u.iSPD, u.iAGL, u.iLUK, u.iBLD, u.iMOV,
                   unitHit(iUnit), unitAvoid(iUnit)})

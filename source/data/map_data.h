@@ -22,12 +22,14 @@ public:
     int iSizeX = 0;
     int iSizeY = 0;
     BITMAP* mTiles = nullptr;  // owned
-    int iTerrain[giTerrainLayers][giMaxMapSize][giMaxMapSize] = {};  // [layer][x][y]
-    int iTile[giTerrainLayers][giMaxMapSize][giMaxMapSize] = {};
-    int iFlag[giMaxMapSize][giMaxMapSize] = {};     // owning faction, -1 none
-    int iGeneric[giMaxMapSize][giMaxMapSize] = {};  // class of a placed unit, 0 none
-    int iFaction[giMaxMapSize][giMaxMapSize] = {};  // faction of that unit
-    int iRange[giMaxMapSize][giMaxMapSize] = {};    // reach code for the selected unit
+    // The cell tables have no initialisers: the one map is a global, whose storage
+    // starts zeroed, and the program's start is spared writing 690 KB of zeros.
+    int iTerrain[giTerrainLayers][giMaxMapSize][giMaxMapSize];  // [layer][x][y]
+    int iTile[giTerrainLayers][giMaxMapSize][giMaxMapSize];
+    int iFlag[giMaxMapSize][giMaxMapSize];     // owning faction, -1 none
+    int iGeneric[giMaxMapSize][giMaxMapSize];  // class of a placed unit, 0 none
+    int iFaction[giMaxMapSize][giMaxMapSize];  // faction of that unit
+    int iRange[giMaxMapSize][giMaxMapSize];    // reach code for the selected unit
     bool bGrid = false;
     int iGlowValue = 0;
     int iGlowAt = 0;

@@ -3,6 +3,7 @@
 #include <allegro.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "system/sys_gfx.h"
 
@@ -82,6 +83,17 @@ int colorGray(BITMAP* bImage) {
 
 int colorReplace(BITMAP* bImage, int iColor, int iReplace) {
     iChanges++;
+    // Every loaded image goes through here: a 32-bit one word by word, as the
+    // library's pixel calls read and write it, a few dozen times faster.
+    if (bitmap_color_depth(bImage) == 32 && is_memory_bitmap(bImage)) {
+        const auto iFrom = static_cast<std::uint32_t>(iColor);
+        const auto iTo = static_cast<std::uint32_t>(iReplace);
+        for (int y = 0; y < bImage->h; y++) {
+            std::uint32_t* p = reinterpret_cast<std::uint32_t*>(bImage->line[y]);
+            std::replace(p, p + bImage->w, iFrom, iTo);
+        }
+        return 0;
+    }
     for (int y = 0; y < bImage->h; y++)
         for (int x = 0; x < bImage->w; x++)
             if (getpixel(bImage, x, y) == iColor) putpixel(bImage, x, y, iReplace);

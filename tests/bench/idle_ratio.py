@@ -28,6 +28,12 @@ import test_front  # noqa: E402
 import test_help  # noqa: E402
 
 GOAL = 1.15
+
+
+def machine_load():
+    """The load average of the last minute, said with each figure."""
+    with open("/proc/loadavg") as f:
+        return f.read().split()[0]
 SETTLE = 2.0  # seconds on a screen before its first round
 
 
@@ -117,7 +123,8 @@ def measure(game, bare, name, rounds, seconds):
         g, b = (g1 - g0) / (t1 - t0), (b1 - b0) / (t1 - t0)
         ratios.append(g / b if b > 0 else float("inf"))
         print("idle %s, round %d: game %5.2f%% of a core, bare window %5.2f%%, ratio %.2f"
-              % (name, i + 1, 100 * g, 100 * b, ratios[-1]), flush=True)
+              " (machine load %s)" % (name, i + 1, 100 * g, 100 * b, ratios[-1], machine_load()),
+              flush=True)
     if not game.running:
         raise harness.HarnessError("the game stopped while it was measured")
     return statistics.median(ratios)
