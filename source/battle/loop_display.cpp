@@ -105,7 +105,9 @@ bool CursorSquare_(const CMainLoop& l) { return !playerBusy() && l.iFade == 0; }
 
 bool Header_(const CMainLoop& l) { return l.iFade == 0 && l.bHeaderOn; }
 
-int BannerRow_(const CFaction& k) { return k.iColor >= 0 && k.iColor < giChartRows ? k.iColor : 0; }
+int BannerRow_(const CFaction& k) {
+    return k.iColor >= 0 && k.iColor < giChartRows ? k.iColor : 0;
+}
 
 std::string BannerTitle_(const CFaction& k) { return k.tName + " " + txt.Get("phase"); }
 

@@ -4,6 +4,7 @@
 #include <allegro.h>
 
 #include <cstdlib>
+#include <utility>
 #include <filesystem>
 
 #include "battle/loop_header.h"
@@ -12,6 +13,7 @@
 #include "support/fixtures.h"
 #include "support/input_script.h"
 #include "support/shown_frames.h"
+#include "system/sys_color.h"
 
 namespace fs = std::filesystem;
 
@@ -81,6 +83,14 @@ protected:
         s.Move(At(4), At(2)).Hold(2).Hold(0).Wait(3);  // a unit's status window
         s.Click(320, 300).Wait(3);                       // its next page
         s.Hold(2).Hold(0).Wait(3);                       // closed
+        // Changes that come with no input: a path planned for the unit at (1, 1),
+        // then bent and dropped; a faction's markers swapped; a unit greyed.
+        s.Then([] { unit[0].vPath = {{1, 1, 0}, {2, 1, 1}, {3, 1, 2}}; }).Wait(2);
+        s.Then([] { unit[0].vPath[2].iX = 1; }).Wait(2);
+        s.Then([] { unit[0].vPath.clear(); }).Wait(2);
+        s.Then([] { std::swap(faction[1].mIcon, faction[2].mIcon); }).Wait(2);
+        s.Then([] { std::swap(faction[1].mIcon, faction[2].mIcon); }).Wait(2);
+        s.Then([] { colorGray(unit[0].mImage); }).Wait(2);
         s.Tap(KEY_G).Wait(3).Tap(KEY_G).Wait(3);
         s.HoldKey(KEY_RIGHT, 10).Wait(6).HoldKey(KEY_DOWN, 5).Wait(6);
         s.HoldKey(KEY_LEFT, 14).HoldKey(KEY_UP, 9).Wait(6);

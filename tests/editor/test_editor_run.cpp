@@ -66,6 +66,14 @@ protected:
         s.Tap(KEY_F).Paint(At(8), At(6)).Wait(2);
         s.Move(At(2), At(2)).Wait(3);  // the status texts dodge
         s.Tap(KEY_G).Wait(2).Tap(KEY_G).Wait(2);
+        // Cells changed with no input: terrain, a placed unit's class, a flag.
+        s.Then([] { map.iTerrain[0][5][9] = 2; }).Wait(2);
+        s.Then([] {
+            map.iGeneric[7][9] = 1;
+            map.iFaction[7][9] = 1;
+        }).Wait(2);
+        s.Then([] { map.iGeneric[7][9] = 2; }).Wait(2);
+        s.Then([] { map.iFlag[9][9] = 1; }).Wait(2);
         s.Then([] {
             map.iSizeX = 30;
             map.iSizeY = 20;

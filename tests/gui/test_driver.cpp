@@ -236,6 +236,26 @@ TEST_F(DriverTest, APictureIsDrawnAndPresentedOnlyWhenWhatItIsDrawnFromChanges) 
     EXPECT_EQ(gSeamCalls.iPresent - iPresented, 1);
 }
 
+TEST_F(DriverTest, ABackdropIsCopiedWholeAndOnlyWhenItChanges) {
+    BITMAP* mBackdrops[2];
+    for (int i = 0; i < 2; i++) {
+        mBackdrops[i] = create_bitmap(640, 480);
+        clear_to_color(mBackdrops[i], makecol(10 + i, 20, 30));
+        putpixel(mBackdrops[i], 0, 0, makecol(200, i, 0));
+        putpixel(mBackdrops[i], 639, 479, makecol(i, 200, 0));
+    }
+    displayAllOver(mBackdrops[0]);
+    EXPECT_EQ(getpixel(mBuffer, 0, 0), makecol(200, 0, 0));
+    EXPECT_EQ(getpixel(mBuffer, 639, 479), makecol(0, 200, 0));
+    putpixel(mBuffer, 0, 0, 0);  // what a drawing would cover
+    displayAllOver(mBackdrops[0]);
+    EXPECT_EQ(getpixel(mBuffer, 0, 0), 0) << "nothing new: not drawn";
+    displayAllOver(mBackdrops[1]);
+    EXPECT_EQ(getpixel(mBuffer, 0, 0), makecol(200, 1, 0)) << "another backdrop";
+    EXPECT_EQ(gSeamCalls.iPresent, 2);
+    for (BITMAP* m : mBackdrops) destroy_bitmap(m);
+}
+
 TEST_F(DriverTest, SkippedFramesSampleNothing) {
     sys_bFrameSkip = true;
     displayAll();  // phase 1: skipped
