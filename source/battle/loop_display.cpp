@@ -93,20 +93,97 @@ std::string displayCount(int iCount, const char* tMany, const char* tOne) {
     return txtInt(iCount) + " " + (tSingular.empty() ? txt.Get(tMany) : tSingular);
 }
 
-int CMainLoop::Display_() {
-    if (iStatWindow != -1) {
-        DisplayStats_();
-        displayAll();
-        return 0;
+namespace {
+
+CPictureKey cPicture;  // what this frame's picture is drawn from
+
+// The units drawn: those whose cell lies in the window of 22 by 17 cells.
+bool InWindow_(const CMainLoop& l, const CUnit& u) {
+    return u.bActive && u.iLocX >= l.iOffsetX - 1 && u.iLocX <= l.iOffsetX + giTilesWide &&
+           u.iLocY >= l.iOffsetY - 1 && u.iLocY <= l.iOffsetY + giTilesHigh;
+}
+
+int UnitFrame_(const CUnit& u) { return rank[u.iClass].bNoAnim ? 0 : giUnitBob[0]; }
+
+bool Arrows_(const CMainLoop& l) { return l.mArrows && !unitMoving(); }
+
+bool CursorSquare_(const CMainLoop& l) { return !playerBusy() && l.iFade == 0; }
+
+bool Header_(const CMainLoop& l) { return l.iFade == 0 && l.bHeaderOn; }
+
+int BannerRow_(const CFaction& k) {
+    return k.iColor >= 0 && k.iColor < giChartRows ? k.iColor : 0;
+}
+
+std::string BannerTitle_(const CFaction& k) { return k.tName + " " + txt.Get("phase"); }
+
+std::string BannerUnits_(const CFaction& k) { return displayCount(k.iUnits, "left", "unitleft"); }
+
+std::string BannerFlags_(const CFaction& k) {
+    return k.iFlags == -1 ? "" : displayCount(k.iFlags, "flagsleft", "flagleft");
+}
+
+// Everything DrawScreen_ draws from, in the order it draws.
+void DescribeScreen_(const CMainLoop& l, CPictureKey& cKey) {
+    map.Describe(cKey, l.iOffsetX, l.iOffsetY, l.iOffsetXX, l.iOffsetYY);
+    cKey.Add(l.mHP);
+    for (int i = 0; i < giMaxUnits; i++) {
+        const CUnit& u = unit[i];
+        if (!InWindow_(l, u)) continue;
+        cKey.Add(i);
+        const int iBar = displayBarLength(u.iHPBar, u.iMaxHP);
+        for (int v : {u.iLocX, u.iLocY, u.iX, u.iY, UnitFrame_(u), iBar}) cKey.Add(v);
+        cKey.Add(u.mImage);
+        cKey.Add(faction[u.iFaction].mIcon);
     }
-    map.Display(iOffsetX, iOffsetY, iOffsetXX, iOffsetYY, false, 0);
-    unitUpdate();
+    cKey.Add(-1);
+    if (Arrows_(l)) {
+        cKey.Add(l.mArrows);
+        for (int i = 0; i < giMaxUnits; i++) {
+            const CUnit& u = unit[i];
+            if (!u.bActive || u.vPath.size() < 2) continue;
+            cKey.Add(i);
+            cKey.Add(static_cast<int>(u.vPath.size()));
+            for (const sPath& p : u.vPath) {
+                cKey.Add(p.iX);
+                cKey.Add(p.iY);
+            }
+        }
+    }
+    cKey.Add(-1);
+    msg.Describe(cKey);
+    cKey.Add(CursorSquare_(l));
+    if (CursorSquare_(l)) {
+        cKey.Add(l.iXPos);
+        cKey.Add(l.iYPos);
+    }
+    const CFaction& k = faction[l.iFaction];
+    cKey.Add(Header_(l));
+    if (Header_(l)) {
+        cKey.Add(l.iHeader);
+        cKey.Add(k.mHeader);
+        cKey.Add(displayHeaderText(l.iFaction));
+    }
+    cKey.Add(l.iFade);
+    if (l.iFade != 0) {
+        cKey.Add(giColorChart[BannerRow_(k)][2]);
+        cKey.Add(k.mLeaderFull);
+        for (const std::string& t : {BannerTitle_(k), BannerUnits_(k), BannerFlags_(k)})
+            cKey.Add(t);
+    }
+}
+
+// The battle screen's picture: the map, flags and units with their bars and
+// markers, path arrows, floating texts, the cursor square, and the faction header
+// or the turn banner.
+void DrawScreen_(const CMainLoop& l) {
+    map.Draw(l.iOffsetX, l.iOffsetY, l.iOffsetXX, l.iOffsetYY);
 
     // Map pixels to screen pixels.
-    const int iShiftX = iOffsetXX - iOffsetX * giTileX;
-    const int iShiftY = iOffsetYY - iOffsetY * giTileY;
-    for (int x = iOffsetX - 1; x <= iOffsetX + giTilesWide; x++) {
-        for (int y = iOffsetY - 1; y <= iOffsetY + giTilesHigh; y++) {
+    const int iShiftX = l.iOffsetXX - l.iOffsetX * giTileX;
+    const int iShiftY = l.iOffsetYY - l.iOffsetY * giTileY;
+    for (int x = l.iOffsetX - 1; x <= l.iOffsetX + giTilesWide; x++) {
+        for (int y = l.iOffsetY - 1; y <= l.iOffsetY + giTilesHigh; y++) {
             const bool bInGrid = x >= 0 && y >= 0 && x < giMaxMapSize && y < giMaxMapSize;
             if (bInGrid && map.iFlag[x][y] >= 0 && map.iFlag[x][y] < giMaxFactions)
                 Sprite_(faction[map.iFlag[x][y]].mBanner, x * giTileX + iShiftX - giUnitOffsetX,
@@ -114,59 +191,76 @@ int CMainLoop::Display_() {
             for (const CUnit& u : unit) {
                 if (!u.bActive || u.iLocX != x || u.iLocY != y) continue;
                 const int sx = u.iX + iShiftX, sy = u.iY + iShiftY;
-                const int f = rank[u.iClass].bNoAnim ? 0 : giUnitBob[0];
                 if (u.mImage)
-                    drawMasked(u.mImage, mBuffer, giUnitSourceX + giUnitWidth * f, giUnitSourceY,
-                                sx - giUnitOffsetX, sy - giUnitOffsetY, giUnitWidth, giUnitHeight);
-                const int l = displayBarLength(u.iHPBar, u.iMaxHP);
-                if (mHP) {
-                    drawMasked(mHP, mBuffer, 0, 0, sx + 24, sy - 2, 8, 24);
-                    drawMasked(mHP, mBuffer, 8, 22 - l, sx + 24, sy + 20 - l, 8, l);
+                    drawMasked(u.mImage, mBuffer, giUnitSourceX + giUnitWidth * UnitFrame_(u),
+                               giUnitSourceY, sx - giUnitOffsetX, sy - giUnitOffsetY, giUnitWidth,
+                               giUnitHeight);
+                const int iBar = displayBarLength(u.iHPBar, u.iMaxHP);
+                if (l.mHP) {
+                    drawMasked(l.mHP, mBuffer, 0, 0, sx + 24, sy - 2, 8, 24);
+                    drawMasked(l.mHP, mBuffer, 8, 22 - iBar, sx + 24, sy + 20 - iBar, 8, iBar);
                 }
                 Sprite_(faction[u.iFaction].mIcon, sx + 20, sy + 20);
             }
         }
     }
 
-    if (mArrows && !unitMoving()) {
+    if (Arrows_(l)) {
         for (const CUnit& u : unit) {
             if (!u.bActive || u.vPath.size() < 2) continue;
             for (int k = 0; k < static_cast<int>(u.vPath.size()); k++)
-                drawMasked(mArrows, mBuffer, giTileX * displayArrowPiece(u.vPath, k), 0,
-                            u.vPath[k].iX * giTileX + iShiftX, u.vPath[k].iY * giTileY + iShiftY,
-                            giTileX, giTileY);
+                drawMasked(l.mArrows, mBuffer, giTileX * displayArrowPiece(u.vPath, k), 0,
+                           u.vPath[k].iX * giTileX + iShiftX, u.vPath[k].iY * giTileY + iShiftY,
+                           giTileX, giTileY);
         }
     }
 
-    msg.Display(iOffsetX * giTileX, iOffsetY * giTileY);
+    msg.Display(l.iOffsetX * giTileX, l.iOffsetY * giTileY);
 
-    if (!playerBusy() && iFade == 0) {
-        drawTransRect(mBuffer, iXPos, iYPos, iXPos + giTileX - 1, iYPos + giTileY - 1,
-                  makecol(255, 255, 255));
+    if (CursorSquare_(l)) {
+        drawTransRect(mBuffer, l.iXPos, l.iYPos, l.iXPos + giTileX - 1, l.iYPos + giTileY - 1,
+                      makecol(255, 255, 255));
     }
 
+    const CFaction& k = faction[l.iFaction];
+    if (Header_(l)) {
+        Sprite_(k.mHeader, l.iHeader, 0);
+        txtCenter(2, l.iHeader + 88, 112, displayHeaderText(l.iFaction), 0, -1);
+    }
+
+    if (l.iFade != 0) {
+        const int a = std::min(l.iFade, 127);
+        const int iLeaderX = std::max(0, 1125 - 15 * l.iFade);
+        set_trans_blender(0, 0, 0, a + a / 2);
+        drawTransRect(mBuffer, 0, 150, sys_iScreenWidth, 330, giColorChart[BannerRow_(k)][2]);
+        set_trans_blender(0, 0, 0, giRestingTranslucency);
+        Sprite_(k.mLeaderFull, iLeaderX, 0);
+        txtCenter(5, 320, 224, BannerTitle_(k), 0, -1);
+        txtCenter(2, 320, 260, BannerUnits_(k), 0, -1);
+        if (k.iFlags != -1) txtCenter(2, 320, 280, BannerFlags_(k), 0, -1);
+    }
+}
+
+}  // namespace
+
+int CMainLoop::Display_() {
+    cPicture.Clear();
+    if (iStatWindow != -1) {
+        // The clicks come after the picture: this frame shows the page they turn from.
+        const int iUnit = iStatWindow, iPage = iStatPage;
+        DescribeStats_(cPicture, iUnit, iPage);
+        StatsClicks_();
+        displayAllOver(cPicture, [this, iUnit, iPage] { DisplayStats_(iUnit, iPage); });
+        return 0;
+    }
+    // The unit step comes before the picture that shows its result; the map's own
+    // drawing does not depend on it, as no unit placed on the map is left in a battle.
+    unitUpdate();
     // The header keeps away from the mouse.
     if (mouse_x <= 223) iHeader = giHeaderRight;
     else if (mouse_x > 415) iHeader = giHeaderLeft;
-
-    const CFaction& k = faction[iFaction];
-    if (iFade == 0 && bHeaderOn) {
-        Sprite_(k.mHeader, iHeader, 0);
-        txtCenter(2, iHeader + 88, 112, displayHeaderText(iFaction), 0, -1);
-    }
-
-    if (iFade != 0) {
-        const int a = std::min(iFade, 127);
-        const int iLeaderX = std::max(0, 1125 - 15 * iFade);
-        const int iRow = k.iColor >= 0 && k.iColor < giChartRows ? k.iColor : 0;
-        set_trans_blender(0, 0, 0, a + a / 2);
-        drawTransRect(mBuffer, 0, 150, sys_iScreenWidth, 330, giColorChart[iRow][2]);
-        set_trans_blender(0, 0, 0, giRestingTranslucency);
-        Sprite_(k.mLeaderFull, iLeaderX, 0);
-        txtCenter(5, 320, 224, k.tName + " " + txt.Get("phase"), 0, -1);
-        txtCenter(2, 320, 260, displayCount(k.iUnits, "left", "unitleft"), 0, -1);
-        if (k.iFlags != -1) txtCenter(2, 320, 280, displayCount(k.iFlags, "flagsleft", "flagleft"), 0, -1);
-    }
-    displayAll();
+    DescribeScreen_(*this, cPicture);
+    displayAllOver(cPicture, [this] { DrawScreen_(*this); });
+    map.Pulse();  // every frame, drawn or not
     return 0;
 }

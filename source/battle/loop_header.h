@@ -5,6 +5,7 @@
 #include "data/map_camera.h"
 
 struct BITMAP;
+class CPictureKey;
 
 // Pages of the unit status window.
 inline constexpr int STAT_PROFILE = 0;
@@ -54,7 +55,11 @@ public:
     int MoveMap_(int iDirection);
     int ScrollMap_();
     int SetUnit_(int iUnit, int x, int y);
-    int DisplayStats_();
+    // The status window of unit iUnit at page iPage, drawn; its clicks, handled;
+    // and what it is drawn from, added to a picture's key.
+    int DisplayStats_(int iUnit, int iPage);
+    void StatsClicks_();
+    void DescribeStats_(CPictureKey& cKey, int iUnit, int iPage) const;
 };
 
 extern CMainLoop loop;

@@ -7,6 +7,7 @@
 #include "data/faction_data.h"
 #include "data/type_data.h"
 #include "data/unit_data.h"
+#include "gui/gui_main.h"
 #include "system/globals.h"
 #include "system/sys_font.h"
 #include "system/sys_input.h"
@@ -42,8 +43,7 @@ const stStatEntry sStatEntries[] = {
 
 }  // namespace
 
-int CMainLoop::DisplayStats_() {
-    const int iUnit = iStatWindow;
+int CMainLoop::DisplayStats_(int iUnit, int iPage) {
     const CUnit& u = unit[iUnit];
     const CClass& c = rank[u.iClass];
     if (mStatBG[0]) blit(mStatBG[0], mBuffer, 0, 0, 0, 0, sys_iScreenWidth, sys_iScreenHeight);
@@ -66,11 +66,11 @@ int CMainLoop::DisplayStats_() {
         txtOut(2, 160, r.y, "/ " + txtInt(r.iMax), 0, -1);
     }
 
-    if (iStatPage == STAT_PROFILE) {
+    if (iPage == STAT_PROFILE) {
         Masked_(mStatBG[3], 0, 0);
         txtOut(5, 272, 96, txt.Get("profile"), 0, -1);
         txtOut(2, 288, 144, u.tDescription + "/n /n " + c.tDescription, 288, -1);
-    } else if (iStatPage == STAT_STATS) {
+    } else if (iPage == STAT_STATS) {
         Masked_(mStatBG[2], 0, 0);
         txtOut(5, 272, 96, txt.Get("stats"), 0, -1);
         const int iValues[] = {u.iSTR, u.iMAG, u.iDEX, u.iCON, u.iRES, u.iSPD, u.iAGL,
@@ -78,7 +78,7 @@ int CMainLoop::DisplayStats_() {
         for (int i = 0; i < 14; i++)
             Figure_(sStatEntries[i].tLabel, sStatEntries[i].x, sStatEntries[i].y, iValues[i],
                     sStatEntries[i].vx);
-    } else if (iStatPage == STAT_SKILLS) {
+    } else if (iPage == STAT_SKILLS) {
         Masked_(mStatBG[3], 0, 0);
         txtOut(5, 272, 96, txt.Get("skills"), 0, -1);
         int r = 0;
@@ -94,8 +94,32 @@ int CMainLoop::DisplayStats_() {
             r++;
         }
     }
+    return 0;
+}
 
+void CMainLoop::DescribeStats_(CPictureKey& cKey, int iUnit, int iPage) const {
+    const CUnit& u = unit[iUnit];
+    const CClass& c = rank[u.iClass];
+    cKey.Add(iUnit);
+    cKey.Add(iPage);
+    for (const BITMAP* m : mStatBG) cKey.Add(m);
+    cKey.Add(faction[u.iFaction].mLeaderFull);
+    for (const std::string* t : {&u.tName, &u.tDescription, &c.tName, &c.tDescription})
+        cKey.Add(*t);
+    for (int v : {u.iLev, c.iMaxLEV, u.iHP, u.iMaxHP, u.iMP, u.iMaxMP, u.iEXP, u.iNext, u.iSTR,
+                  u.iMAG, u.iDEX, u.iCON, u.iRES, u.iSPD, u.iAGL, u.iLUK, u.iBLD, u.iMOV,
+                  unitHit(iUnit), unitAvoid(iUnit)})
+        cKey.Add(v);
+    for (int i = 0; i < giTotalSkills && i < giMaxSkills; i++) {
+        cKey.Add(u.iSkill[i]);
+        cKey.Add(skill[i].mIcon);
+        cKey.Add(skill[i].bHidden);
+        cKey.Add(skill[i].tNamePlural);
+        cKey.Add(skill[i].iMaxLevel);
+    }
+}
+
+void CMainLoop::StatsClicks_() {
     if (mouseClick(1)) iStatPage = (iStatPage + 1) % iPages;
     if (mouseClick(2)) iStatWindow = -1;
-    return 0;
 }

@@ -7,6 +7,7 @@
 #include "system/header.h"
 
 struct BITMAP;
+class CPictureKey;
 
 inline constexpr int giMaxMapSize = 120;
 inline constexpr int giMaxTileVariant = 18;  // variants 0 to 18
@@ -21,12 +22,14 @@ public:
     int iSizeX = 0;
     int iSizeY = 0;
     BITMAP* mTiles = nullptr;  // owned
-    int iTerrain[giTerrainLayers][giMaxMapSize][giMaxMapSize] = {};  // [layer][x][y]
-    int iTile[giTerrainLayers][giMaxMapSize][giMaxMapSize] = {};
-    int iFlag[giMaxMapSize][giMaxMapSize] = {};     // owning faction, -1 none
-    int iGeneric[giMaxMapSize][giMaxMapSize] = {};  // class of a placed unit, 0 none
-    int iFaction[giMaxMapSize][giMaxMapSize] = {};  // faction of that unit
-    int iRange[giMaxMapSize][giMaxMapSize] = {};    // reach code for the selected unit
+    // The cell tables have no initialisers: the one map is a global, whose storage
+    // starts zeroed, and the program's start is spared writing 690 KB of zeros.
+    int iTerrain[giTerrainLayers][giMaxMapSize][giMaxMapSize];  // [layer][x][y]
+    int iTile[giTerrainLayers][giMaxMapSize][giMaxMapSize];
+    int iFlag[giMaxMapSize][giMaxMapSize];     // owning faction, -1 none
+    int iGeneric[giMaxMapSize][giMaxMapSize];  // class of a placed unit, 0 none
+    int iFaction[giMaxMapSize][giMaxMapSize];  // faction of that unit
+    int iRange[giMaxMapSize][giMaxMapSize];    // reach code for the selected unit
     bool bGrid = false;
     int iGlowValue = 0;
     int iGlowAt = 0;
@@ -44,6 +47,13 @@ public:
     // overlay (and one step of its pulse), the grid, flags and placed units. The
     // last two arguments do not change the drawing.
     int Display(int iX, int iY, int iOffsetX, int iOffsetY, bool bObjectsOn, int iWorkingLayer);
+    // The drawing of Display without the step of the pulse, for a screen that
+    // draws only the frames that change and steps the pulse in every frame.
+    void Draw(int iX, int iY, int iOffsetX, int iOffsetY);
+    // One step of the reach overlay's pulse.
+    void Pulse();
+    // Adds to a picture's key everything that Draw draws from.
+    void Describe(CPictureKey& cKey, int iX, int iY, int iOffsetX, int iOffsetY) const;
     // The grid lines over the same window, cell (0, 0) at pixel (iX, iY).
     int Grid(int iX, int iY);
 

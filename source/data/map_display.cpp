@@ -8,6 +8,7 @@
 #include "data/map_data.h"
 #include "data/map_terrain-data.h"
 #include "data/unit_data.h"
+#include "gui/gui_main.h"
 #include "system/globals.h"
 #include "system/sys_draw.h"
 
@@ -30,19 +31,15 @@ void ForWindow_(int iX, int iY, int iOffsetX, int iOffsetY, F fnCell) {
                 fnCell(iX + j, iY + i, iOffsetX + giTileX * j, iOffsetY + giTileY * i);
 }
 
+// The reach codes the overlay shows.
+bool Lit_(int iCode) { return iCode >= giReachMove && iCode <= giReachBoth; }
+
 // The reach overlay colour of a code, or -1 for none.
 int ReachColor_(int iCode, int g) {
-    switch (iCode) {
-        case giReachMove:
-        case giReachPass:
-            return makecol(g, 63, g);
-        case giReachAttack:
-            return makecol(255, g, g);
-        case giReachBoth:
-            return makecol(g, 127, g);
-        default:
-            return -1;
-    }
+    if (!Lit_(iCode)) return -1;
+    if (iCode == giReachAttack) return makecol(255, g, g);
+    if (iCode == giReachBoth) return makecol(g, 127, g);
+    return makecol(g, 63, g);  // a move, or a pass
 }
 
 // Which neighbours of a cell hold the terrain being drawn.
@@ -99,6 +96,7 @@ constexpr int iRegionH = iCacheRows + 2;
 struct stTerrainCache {
     BITMAP* m = nullptr;
     bool bValid = false;
+    int iDrawn = 0;  // changes of the kept pieces: each makes another terrain picture
     const CMap* pMap = nullptr;
     int iX = 0, iY = 0;  // the window's first full cell
     int iSizeX = 0, iSizeY = 0;
@@ -113,11 +111,14 @@ struct stTerrainCache {
 };
 stTerrainCache gCache;
 
-// The map's cell (x, y) holds what the cache's region recorded for it.
-bool SameCell_(const CMap& c, const stTerrainCache& k, int x, int y) {
-    const int rx = x - k.iX - iRegionFirst, ry = y - k.iY - iRegionFirst;
+// The map's cells (x, y0) to (x, y1 - 1) hold what the cache's region recorded
+// for them; a column's cells lie side by side in both.
+bool SameColumn_(const CMap& c, const stTerrainCache& k, int x, int y0, int y1) {
+    const int rx = x - k.iX - iRegionFirst, ry = y0 - k.iY - iRegionFirst;
+    const size_t iBytes = sizeof(int) * static_cast<size_t>(y1 - y0);
     for (int l = 0; l < giTerrainLayers; l++)
-        if (c.iTerrain[l][x][y] != k.iTerrain[l][rx][ry] || c.iTile[l][x][y] != k.iTile[l][rx][ry])
+        if (std::memcmp(&c.iTerrain[l][x][y0], &k.iTerrain[l][rx][ry], iBytes) != 0 ||
+            std::memcmp(&c.iTile[l][x][y0], &k.iTile[l][rx][ry], iBytes) != 0)
             return false;
     return true;
 }
@@ -140,8 +141,7 @@ bool CacheHolds_(const CMap& c, int iX, int iY) {
     const int x1 = std::min(giMaxMapSize, std::min(k.iX, iX) + iRegionFirst + iRegionW);
     const int y1 = std::min(giMaxMapSize, std::min(k.iY, iY) + iRegionFirst + iRegionH);
     for (int x = x0; x < x1; x++)
-        for (int y = y0; y < y1; y++)
-            if (!SameCell_(c, k, x, y)) return false;
+        if (y0 < y1 && !SameColumn_(c, k, x, y0, y1)) return false;
     return true;
 }
 
@@ -166,6 +166,15 @@ void Record_(const CMap& c, int iX, int iY) {
                 k.iTerrain[l][rx][ry] = bIn ? c.iTerrain[l][x][y] : 0;
                 k.iTile[l][rx][ry] = bIn ? c.iTile[l][x][y] : 0;
             }
+}
+
+// The same number for as long as the window at (iX, iY) shows the terrain last
+// drawn into the cache, for a picture's key; a number used by no other picture
+// when the cache does not hold that window, as its next drawing changes it.
+int TerrainStamp_(const CMap& c, int iX, int iY) {
+    static int iStale = 0;
+    if (gCache.iX == iX && gCache.iY == iY && CacheHolds_(c, iX, iY)) return gCache.iDrawn;
+    return --iStale;
 }
 
 // Moves the cached pieces by whole cells, as the camera moved by (dx, dy) cells.
@@ -250,8 +259,9 @@ void CMap::DisplayTerrain_(int iX, int iY, int iOffsetX, int iOffsetY) {
         k.bValid = false;
     }
     const int dx = iX - k.iX, dy = iY - k.iY;
-    if (!CacheHolds_(*this, iX, iY) || std::abs(dx) >= iCacheColumns ||
-        std::abs(dy) >= iCacheRows) {
+    const bool bHolds = CacheHolds_(*this, iX, iY);
+    if (!bHolds || dx != 0 || dy != 0) k.iDrawn++;
+    if (!bHolds || std::abs(dx) >= iCacheColumns || std::abs(dy) >= iCacheRows) {
         CacheArea_(iX, iY, 0, 0, iCacheW, iCacheH);
     } else if (dx != 0 || dy != 0) {
         Shift_(k.m, dx, dy);
@@ -275,6 +285,12 @@ void CMap::DisplayTerrain_(int iX, int iY, int iOffsetX, int iOffsetY) {
 }
 
 int CMap::Display(int iX, int iY, int iOffsetX, int iOffsetY, bool, int) {
+    Draw(iX, iY, iOffsetX, iOffsetY);
+    Pulse();
+    return 0;
+}
+
+void CMap::Draw(int iX, int iY, int iOffsetX, int iOffsetY) {
     DisplayTerrain_(iX, iY, iOffsetX, iOffsetY);
 
     const int g = iGlowValue / 2;
@@ -283,10 +299,6 @@ int CMap::Display(int iX, int iY, int iOffsetX, int iOffsetY, bool, int) {
         if (iColor != -1) drawTransRect(mBuffer, px + 1, py + 1, px + 31, py + 31, iColor);
     });
     solid_mode();  // also when no cell was drawn
-
-    if (iGlowAt == 0 || iGlowValue <= 0) iGlowAt = 2;
-    else if (iGlowValue > 126) iGlowAt = -2;
-    iGlowValue += iGlowAt;
 
     if (bGrid) Grid(iOffsetX, iOffsetY);
 
@@ -298,7 +310,33 @@ int CMap::Display(int iX, int iY, int iOffsetX, int iOffsetY, bool, int) {
     ForWindow_(iX, iY, iOffsetX, iOffsetY, [&](int x, int y, int px, int py) {
         if (iGeneric[x][y] != 0) unitDisplay(iGeneric[x][y], iFaction[x][y], 0, px, py);
     });
-    return 0;
+}
+
+void CMap::Pulse() {
+    if (iGlowAt == 0 || iGlowValue <= 0) iGlowAt = 2;
+    else if (iGlowValue > 126) iGlowAt = -2;
+    iGlowValue += iGlowAt;
+}
+
+void CMap::Describe(CPictureKey& cKey, int iX, int iY, int iOffsetX, int iOffsetY) const {
+    cKey.Add(iX);
+    cKey.Add(iY);
+    cKey.Add(iOffsetX);
+    cKey.Add(iOffsetY);
+    cKey.Add(TerrainStamp_(*this, iX, iY));
+    cKey.Add(bGrid);
+    bool bReach = false;
+    ForWindow_(iX, iY, iOffsetX, iOffsetY, [&](int x, int y, int, int) {
+        const bool bLit = Lit_(iRange[x][y]);
+        bReach = bReach || bLit;
+        cKey.Add(bLit ? iRange[x][y] : 0);
+        const int f = iFlag[x][y];
+        cKey.Add(f >= 0 && f < giMaxFactions ? faction[f].mBanner : nullptr);
+        cKey.Add(iGeneric[x][y]);
+        if (iGeneric[x][y] != 0) unitDescribe(cKey, iGeneric[x][y], iFaction[x][y], 0);
+    });
+    // The pulse shows only where the overlay is drawn.
+    if (bReach) cKey.Add(iGlowValue / 2);
 }
 
 int CMap::Grid(int iX, int iY) {

@@ -10,6 +10,7 @@
 #include "data/faction_data.h"
 #include "data/map_data.h"
 #include "data/map_terrain-data.h"
+#include "gui/gui_main.h"
 #include "system/globals.h"
 #include "system/sys_draw.h"
 
@@ -44,11 +45,14 @@ void Walk_(CUnit& u) {
 
 }  // namespace
 
+int unitNextFrame() {
+    if (giUnitBob[1] + 1 < iBobTicks) return giUnitBob[0];
+    return giUnitBob[0] + 1 >= iBobFrames ? 0 : giUnitBob[0] + 1;
+}
+
 int unitUpdate() {
-    if (++giUnitBob[1] >= iBobTicks) {
-        giUnitBob[1] = 0;
-        if (++giUnitBob[0] >= iBobFrames) giUnitBob[0] = 0;
-    }
+    giUnitBob[0] = unitNextFrame();
+    if (++giUnitBob[1] >= iBobTicks) giUnitBob[1] = 0;
     for (CUnit& u : unit) {
         if (!u.bActive) continue;
         if (u.iHPBar > u.iHP) u.iHPBar--;
@@ -63,16 +67,36 @@ int unitUpdate() {
     return 0;
 }
 
-int unitDisplay(int iClass, int iColor, int iAnim, int iX, int iY) {
-    if (iClass < 0 || iClass >= giMaxClasses || !rank[iClass].mUnit) return 0;
-    const CClass& c = rank[iClass];
-    const int iFrame = c.bNoAnim ? 0 : giUnitBob[0];
-    drawMasked(c.mUnit, mBuffer, giUnitSourceX + giUnitWidth * iFrame,
-                giUnitSourceY + giUnitHeight * iAnim, iX - giUnitOffsetX, iY - giUnitOffsetY,
-                giUnitWidth, giUnitHeight);
-    if (iColor >= 0 && iColor < giMaxFactions && faction[iColor].mIcon)
-        drawSprite(mBuffer, faction[iColor].mIcon, iX + 20, iY + 20);
+namespace {
+
+bool Drawable_(int iClass) { return iClass >= 0 && iClass < giMaxClasses && rank[iClass].mUnit; }
+
+int Frame_(int iClass, int iFrame) { return rank[iClass].bNoAnim ? 0 : iFrame; }
+
+BITMAP* Icon_(int iColor) {
+    return iColor >= 0 && iColor < giMaxFactions ? faction[iColor].mIcon : nullptr;
+}
+
+}  // namespace
+
+int unitDisplay(int iClass, int iColor, int iAnim, int iX, int iY, int iFrame) {
+    if (!Drawable_(iClass)) return 0;
+    drawMasked(rank[iClass].mUnit, mBuffer, giUnitSourceX + giUnitWidth * Frame_(iClass, iFrame),
+               giUnitSourceY + giUnitHeight * iAnim, iX - giUnitOffsetX, iY - giUnitOffsetY,
+               giUnitWidth, giUnitHeight);
+    if (BITMAP* mIcon = Icon_(iColor)) drawSprite(mBuffer, mIcon, iX + 20, iY + 20);
     return 0;
+}
+
+void unitDescribe(CPictureKey& cKey, int iClass, int iColor, int iAnim, int iFrame) {
+    if (!Drawable_(iClass)) {
+        cKey.Add(-1);
+        return;
+    }
+    cKey.Add(rank[iClass].mUnit);
+    cKey.Add(Frame_(iClass, iFrame));
+    cKey.Add(iAnim);
+    cKey.Add(Icon_(iColor));
 }
 
 int unitAt(int iX, int iY) {

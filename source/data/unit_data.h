@@ -7,6 +7,7 @@
 #include "system/header.h"
 
 struct BITMAP;
+class CPictureKey;
 
 struct sPath {
     int iX;         // cell column
@@ -61,9 +62,14 @@ extern int giUnitBob[2];  // [0] the shared sprite frame 0 to 3, [1] its frame c
 
 // The per-frame step: the sprite clock, hit-point bars, deaths and walking.
 int unitUpdate();
-// Draws frame giUnitBob[0] (0 for classes without animation) of row iAnim of a
+// The sprite frame the next unitUpdate moves the shared clock to.
+int unitNextFrame();
+// Draws sprite frame iFrame (0 for classes without animation) of row iAnim of a
 // class sheet for the cell corner (iX, iY), and the faction's icon over it.
-int unitDisplay(int iClass, int iColor, int iAnim, int iX, int iY);
+int unitDisplay(int iClass, int iColor, int iAnim, int iX, int iY, int iFrame = giUnitBob[0]);
+// Adds to a picture's key what unitDisplay draws for these arguments.
+void unitDescribe(CPictureKey& cKey, int iClass, int iColor, int iAnim,
+                  int iFrame = giUnitBob[0]);
 // The faction of the first active unit on the cell, or -1.
 int unitAt(int iX, int iY);
 int unitHit(int iUnit);

@@ -59,8 +59,7 @@ void CMapProp::Setup() {
 void CMapProp::Core() {
     Setup();
     while (!butCheck(iOkay)) {
-        blit(mBG, mBuffer, 0, 0, 0, 0, mBG->w, mBG->h);
-        displayAll();
+        displayAllOver(mBG);
         // The cells beyond a smaller size keep what they hold.
         if (butCheck(iWidthUp) && map.iSizeX < giMaxMapSize) map.iSizeX++;
         if (butCheck(iWidthDown) && map.iSizeX > iMinWide) map.iSizeX--;

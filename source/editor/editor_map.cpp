@@ -135,14 +135,15 @@ void CMapEditor::Frame_() {
     guiEZ(16);
     Dodge_();
     ClampView_();
-    DrawMap_();
-    drawing_mode(DRAW_MODE_TRANS, nullptr, 0, 0);
-    rectfill(mBuffer, iXPos, iYPos, iXPos + giTileX - 1, iYPos + giTileY - 1,
-             makecol(255, 255, 255));
-    solid_mode();
-    DrawPreview_();
     StatusTexts_();
-    displayAll();
+    cPicture.Clear();
+    map.Describe(cPicture, iOffsetX, iOffsetY, iOffsetXX, iOffsetYY);
+    DescribeMarks_();
+    displayAllOver(cPicture, [this] {
+        DrawMap_();
+        DrawMarks_();
+    });
+    StepMap_();
     Scroll_();
     guiEZ(1);
     ToolKeys_();
@@ -189,6 +190,33 @@ void CMapEditor::Dodge_() {
     }
 }
 
+void CMapEditor::DrawMarks_() {
+    drawing_mode(DRAW_MODE_TRANS, nullptr, 0, 0);
+    rectfill(mBuffer, iXPos, iYPos, iXPos + giTileX - 1, iYPos + giTileY - 1,
+             makecol(255, 255, 255));
+    solid_mode();
+    DrawPreview_();
+}
+
+void CMapEditor::DescribeMarks_() {
+    for (int v : {iXPos, iYPos, mouse_x, mouse_y, iTool}) cPicture.Add(v);
+    switch (iTool) {
+        case giToolTerrain:
+            cPicture.Add(iTerrain);
+            cPicture.Add(iTerrainAlt);
+            cPicture.Add(map.mTiles);
+            break;
+        case giToolUnit:
+            unitDescribe(cPicture, iClass, iFaction, 0, unitNextFrame());
+            break;
+        case giToolFlag:
+            cPicture.Add(faction[iFaction].mBanner);
+            break;
+        default:
+            break;
+    }
+}
+
 void CMapEditor::DrawPreview_() {
     const int px = mouse_x + 16;
     const int py = mouse_y;
@@ -205,7 +233,9 @@ void CMapEditor::DrawPreview_() {
             }
             break;
         case giToolUnit:
-            unitDisplay(iClass, iFaction, 0, px, py + 16);
+            // The frame's unit step comes after its picture: the preview shows the
+            // sprite frame it moves the clock to, the placed units the one before.
+            unitDisplay(iClass, iFaction, 0, px, py + 16, unitNextFrame());
             break;
         case giToolFlag:
             if (faction[iFaction].mBanner) draw_sprite(mBuffer, faction[iFaction].mBanner, px - 32, py - 48);

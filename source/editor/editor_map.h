@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/map_camera.h"
+#include "gui/gui_main.h"
 
 // Editor tools, also the palette's button ids.
 inline constexpr int giToolTerrain = 0;
@@ -25,13 +26,13 @@ private:
     int iTool = 0;
     int iTerrain = 0;      // 0 (blank) or a terrain the rule set defines
     int iTerrainAlt = 0;   // tile variant 0 to 18, only for manually smoothed terrain
-    int iLayer = 0;        // handed to the map drawing, which ignores it
     int iX = 0;            // screen cell under the mouse
     int iY = 0;
     int iXPos = 0;         // its pixel corner
     int iYPos = 0;
     std::string tFile;     // map file last saved or loaded: the dialogs' default name
     std::string tPath;     // folder of the map files
+    CPictureKey cPicture;  // what this frame's picture is drawn from
 
     int FindMouse_();
     int PointerSet_(bool bSet);
@@ -40,6 +41,10 @@ private:
     // The steps of one editor frame.
     void Frame_();
     void Dodge_();
+    // The square over the cell under the mouse and the tool's preview beside the
+    // pointer; and what they are drawn from, added to the frame's key.
+    void DrawMarks_();
+    void DescribeMarks_();
     void DrawPreview_();
     void StatusTexts_();
     void Scroll_();
@@ -64,6 +69,12 @@ private:
     void Notice_(const std::string& tHandle, const std::string& tAfter = "");
     // The map as the view shows it, for the palette and the menu to draw behind them.
     void DrawMap_();
+    // The map's steps of a frame, drawn or not: the reach overlay's pulse and the
+    // unit step (the sprite clock of the placed units).
+    void StepMap_();
+    // One frame of a screen over the map (the palette, the menu): the map drawn
+    // when it changed, its steps, and the GUI.
+    void FrameOverMap_();
     // The menu's file entries; "new" answers whether the menu is to be left.
     void MenuSave_();
     void MenuRestore_();

@@ -70,8 +70,19 @@ void CMapEditor::DrawMap_() {
     // A fade in a sub-screen (the help viewer) leaves its own level behind.
     set_trans_blender(0, 0, 0, giRestingTranslucency);
     clear_bitmap(mBuffer);
-    map.Display(iOffsetX, iOffsetY, iOffsetXX, iOffsetYY, false, iLayer);
+    map.Draw(iOffsetX, iOffsetY, iOffsetXX, iOffsetYY);
+}
+
+void CMapEditor::StepMap_() {
+    map.Pulse();
     unitUpdate();
+}
+
+void CMapEditor::FrameOverMap_() {
+    cPicture.Clear();
+    map.Describe(cPicture, iOffsetX, iOffsetY, iOffsetXX, iOffsetYY);
+    displayAllOver(cPicture, [this] { DrawMap_(); });
+    StepMap_();
 }
 
 int CMapEditor::Palette_() {
@@ -80,8 +91,7 @@ int CMapEditor::Palette_() {
     PaletteDisplay_();
     bool bClose = false;
     while (!bClose) {
-        DrawMap_();
-        displayAll();
+        FrameOverMap_();
         for (const stPaletteButton& b : sPaletteButtons) {
             if (!butCheck(b.iTool)) continue;
             iTool = b.iTool;
@@ -109,8 +119,7 @@ int CMapEditor::Menu_() {
     MenuDisplay_();
     bool bLeave = false;
     while (!bLeave && !butCheck(iMenuContinue)) {
-        DrawMap_();
-        displayAll();
+        FrameOverMap_();
         if (butCheck(iMenuProperties)) {
             guiKillAll();
             mapProperties();
@@ -205,8 +214,7 @@ void CMapEditor::Notice_(const std::string& tHandle, const std::string& tAfter) 
     butNewLabelled(iNoticeOkay, 264, 272, "sml_01", txt.Get("okay"));
     bool bDone = false;
     while (!bDone) {
-        blit(mBG, mBuffer, 0, 0, 0, 0, mBG->w, mBG->h);
-        displayAll();
+        displayAllOver(mBG);
         bDone = butCheck(iNoticeOkay) || keyCheck(KEY_ESC) || keyCheck(KEY_ENTER);
     }
     guiKillAll();

@@ -46,8 +46,7 @@ int CEditSelect::RuleSets_() {
             editMap();
             break;
         }
-        blit(mBG, mBuffer, 0, 0, 0, 0, mBG->w, mBG->h);
-        displayAll();
+        displayAllOver(mBG);
     }
     guiKillAll();
     return 0;

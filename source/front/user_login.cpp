@@ -88,8 +88,7 @@ bool CUsrLogin::Create_() {
 void CUsrLogin::Loop_() {
     bool bDone = false;
     while (!bDone) {
-        blit(mBG, mBuffer, 0, 0, 0, 0, mBG->w, mBG->h);
-        displayAll();
+        displayAllOver(mBG);
         if (butCheck(iCreateButton)) bDone = Create_();
         for (int r = 0; r < giProfileRows && r < flUsers.iNumber; r++) {
             if (!butCheck(iFirstRow + r)) continue;

@@ -2,12 +2,14 @@
 
 #include <allegro.h>
 
+#include <cstdint>
 #include <cstring>
 #include <typeinfo>
 
 #include "gui/gui_buttons.h"
 #include "system/globals.h"
 #include "system/setup.h"
+#include "system/sys_color.h"
 #include "system/sys_draw.h"
 #include "system/sys_compare.h"
 #include "system/sys_font.h"
@@ -33,9 +35,13 @@ struct stFrameInputs {
     char cKeys[KEY_MAX] = {};
     BITMAP* mCursor = nullptr;
     int iImagesLoaded = 0;  // a freed image's place may be reused by a new one
+    int iImagesChanged = 0;  // images recoloured where they are
     int iShown = 0;         // what the screen shows since (screenShown)
-    // The kind of function that drew the picture under it (displayAllOver), or null.
+    // The kind of function that drew the picture under it (displayAllOver) and
+    // what that picture was drawn from; null for a frame of displayAll, whose
+    // back buffer is kept in mLastFrame instead.
     const std::type_info* pPicture = nullptr;
+    CPictureKey cPicture;
     stButton sButtons[iTotalButtons];
     stTextObject sTexts[iTotalTObjects];
     CImage cImages;
@@ -44,7 +50,7 @@ struct stFrameInputs {
     std::string tFieldTexts[giMaxFields];
 };
 stFrameInputs gLast;
-BITMAP* mLastFrame = nullptr;  // the back buffer as the last drawn frame left it
+BITMAP* mLastFrame = nullptr;  // the back buffer as the last frame of displayAll left it
 
 void TakeInput_(stFrameInputs& s) {
     s.iMouseX = mouse_x;
@@ -70,6 +76,7 @@ void TakeTables_(stFrameInputs& s) {
         if (const std::string* t = field.Text(i)) s.tFieldTexts[i] = *t;
     s.mCursor = mMouse;
     s.iImagesLoaded = gfxLoads();
+    s.iImagesChanged = colorChanges();
 }
 
 bool SameTables_(const stFrameInputs& s) {
@@ -78,7 +85,8 @@ bool SameTables_(const stFrameInputs& s) {
         return false;
     for (int i = 0; i < giMaxFields; i++)
         if (const std::string* t = field.Text(i); t && *t != s.tFieldTexts[i]) return false;
-    return s.mCursor == mMouse && s.iImagesLoaded == gfxLoads();
+    return s.mCursor == mMouse && s.iImagesLoaded == gfxLoads() &&
+           s.iImagesChanged == colorChanges();
 }
 
 // A text object still typing on changes the next frame.
@@ -164,8 +172,10 @@ bool DrawnPhase_() {
 }
 
 // The rest of the call: the GUI over the screen's picture, presented, or (for a
-// skipped or still frame) only the debug step; then the wait for the tick.
-void Frame_(bool bDraw, const std::type_info* pPicture) {
+// skipped or still frame) only the debug step; then the wait for the tick. A
+// frame of displayAll (no picture) keeps the back buffer for the next one to
+// compare with; one of displayAllOver keeps what its picture was drawn from.
+void Frame_(bool bDraw, const std::type_info* pPicture, const CPictureKey* pKey) {
     if (bDraw) {
         // The input is taken before anything reads it: a change during the frame
         // makes the next call differ, never the other way round.
@@ -190,7 +200,8 @@ void Frame_(bool bDraw, const std::type_info* pPicture) {
         screenDisplay();
         sys_seams.ShowMouse(nullptr);
         TakeTables_(gLast);
-        KeepFrame_();
+        if (pPicture) gLast.cPicture = *pKey;
+        else if (sys_bDisplay) KeepFrame_();
         gLast.iShown = screenShown();
         gLast.pPicture = pPicture;
         gLast.bValid = sys_bDisplay;  // a frame composed unseen must still be shown
@@ -202,23 +213,49 @@ void Frame_(bool bDraw, const std::type_info* pPicture) {
 
 }  // namespace
 
-void displayAll() {
-    const bool bDrawn = DrawnPhase_();
-    Frame_(bDrawn && !(Still_() && SameBuffer_()), nullptr);
+void CPictureKey::Add(const void* p) {
+    const auto iAddress = reinterpret_cast<std::uintptr_t>(p);
+    Add(static_cast<int>(iAddress & 0xffffffffu));
+    Add(static_cast<int>(static_cast<std::uint64_t>(iAddress) >> 32));
 }
 
-void displayAllOver(const std::function<void()>& fnPicture) {
+void CPictureKey::Add(const std::string& t) {
+    Add(static_cast<int>(t.size()));
+    for (const char ch : t) Add(static_cast<unsigned char>(ch));
+}
+
+void displayAll() {
+    const bool bDrawn = DrawnPhase_();
+    Frame_(bDrawn && !(Still_() && !gLast.pPicture && SameBuffer_()), nullptr, nullptr);
+}
+
+void displayAllOver(const CPictureKey& cKey, const std::function<void()>& fnPicture) {
     const bool bDrawn = DrawnPhase_();
     // The last frame must have been drawn over this same picture: the first frame
     // of a screen is drawn even when the screen before it looked the same.
     const std::type_info& tPicture = fnPicture.target_type();
-    if (bDrawn && Still_() && gLast.pPicture && *gLast.pPicture == tPicture) {
-        Frame_(false, nullptr);
+    if (bDrawn && Still_() && gLast.pPicture && *gLast.pPicture == tPicture &&
+        gLast.cPicture == cKey) {
+        Frame_(false, nullptr, nullptr);
         return;
     }
     fnPicture();
     if (!bDrawn) gLast.bValid = false;  // the buffer no longer holds the last frame
-    Frame_(bDrawn, &tPicture);
+    Frame_(bDrawn, &tPicture, &cKey);
+}
+
+void displayAllOver(const std::function<void()>& fnPicture) {
+    static const CPictureKey cStill;
+    displayAllOver(cStill, fnPicture);
+}
+
+void displayAllOver(BITMAP* mBackdrop) {
+    static CPictureKey cBackdrop;
+    cBackdrop.Clear();
+    cBackdrop.Add(mBackdrop);
+    displayAllOver(cBackdrop, [mBackdrop] {
+        blit(mBackdrop, mBuffer, 0, 0, 0, 0, mBackdrop->w, mBackdrop->h);
+    });
 }
 
 int guiEZ(int iGrid) {

@@ -3,8 +3,25 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 struct BITMAP;
+
+// What a screen's own picture is drawn from, for displayAllOver: two equal keys
+// (with the same kind of picture function) must give two equal pictures. A screen
+// keeps one and fills it afresh each frame, so that its storage is reused.
+class CPictureKey {
+public:
+    void Clear() { vValues.clear(); }
+    void Add(int iValue) { vValues.push_back(iValue); }
+    void Add(const void* p);  // an image, or any object, by its address
+    void Add(const std::string& t);
+    bool operator==(const CPictureKey& o) const { return vValues == o.vValues; }
+
+private:
+    std::vector<int> vValues;
+};
 
 // Samples input, updates and draws every GUI element in a fixed order, handles the
 // hot keys F3 to F9, draws the debug bar and the cursor, presents the frame and
@@ -12,13 +29,20 @@ struct BITMAP;
 // A call in which nothing can have changed (no input, no element declared or
 // changed, no text typing on, no other picture shown since) over a back buffer
 // that nobody has drawn into since the last drawn frame is neither drawn nor
-// presented: the screen keeps showing that frame.
+// presented: the screen keeps showing that frame. This suits a screen that draws
+// nothing of its own between frames; one that draws its picture every frame
+// hands it to displayAllOver instead, or every frame would be drawn.
 void displayAll();
-// The same for a screen whose own picture changes only when its GUI does (a
-// still backdrop): fnPicture draws that whole picture, and is called for every
-// frame but the ones in which nothing can have changed. Nothing else may draw
-// into the back buffer between two calls.
+// The same for a screen that draws its own picture every frame: fnPicture draws
+// that whole picture from what cKey describes, and is called for every frame but
+// the ones in which nothing can have changed, the key included; such a frame is
+// neither drawn nor presented, and the back buffer keeps the frame last shown.
+// Nothing else may draw into the back buffer between two calls.
+void displayAllOver(const CPictureKey& cKey, const std::function<void()>& fnPicture);
+// The same for a still picture (a backdrop), which changes only when its GUI does.
 void displayAllOver(const std::function<void()>& fnPicture);
+// The same for a still backdrop copied whole over the back buffer.
+void displayAllOver(BITMAP* mBackdrop);
 // Sets the grid unit that later positions and sizes are multiplied by; -1 for n <= 0.
 int guiEZ(int iGrid);
 // Removes every button, image, text box, text object and window, and drops pending input.

@@ -78,13 +78,22 @@ int CHtml::Core(std::string tPage) {
     butNew(iExitButton, 32, 424, "sml_01", 0);
     txtNew(iExitLabel, 88, 430, txt.Get("exit"), 2, 0, 1, 0);
 
+    CPictureKey cPicture;
+    int iLayouts = 0;  // of page 0 since the viewer opened: each makes another picture
     while (!keyCheck(KEY_ESC) && !butCheck(iExitButton)) {
         txtReset(iTitleLine, gTxt.Get("name") + " " + txt.Get("help") + " - " + tTitle[0]);
-        blit(mBackdrop, mBuffer, 0, 0, 0, 0, mBackdrop->w, mBackdrop->h);
-        masked_blit(mPage[0], mBuffer, 0, 0, iX[0], iY[0], iWidth[0], iHeight[0]);
-        displayAll();
-        for (int i = 0; i < giHelpClickable; i++)
-            if (butCheck(iFirstEntry + i)) parHTML_(0, sMenu[i].tLink);
+        cPicture.Clear();
+        cPicture.Add(mBackdrop);
+        cPicture.Add(iLayouts);
+        displayAllOver(cPicture, [&] {
+            blit(mBackdrop, mBuffer, 0, 0, 0, 0, mBackdrop->w, mBackdrop->h);
+            masked_blit(mPage[0], mBuffer, 0, 0, iX[0], iY[0], iWidth[0], iHeight[0]);
+        });
+        for (int i = 0; i < giHelpClickable; i++) {
+            if (!butCheck(iFirstEntry + i)) continue;
+            parHTML_(0, sMenu[i].tLink);
+            iLayouts++;
+        }
     }
 
     guiKillAll();

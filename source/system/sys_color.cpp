@@ -3,6 +3,7 @@
 #include <allegro.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "system/sys_gfx.h"
 
@@ -10,6 +11,7 @@ int giColorChart[giChartRows][giChartColumns] = {};
 
 namespace {
 constexpr int iSwatch = 4;  // pixels between two swatches of the chart image
+int iChanges = 0;           // calls of the recolouring tools
 int Mask_() { return makecol(255, 0, 255); }
 }  // namespace
 
@@ -50,12 +52,14 @@ void SwapPalettes_(BITMAP* bImage, const int* iFrom, const int* iTo, int n) {
 }  // namespace
 
 int colorSwap(BITMAP* bImage, int iFrom, int iTo) {
+    iChanges++;
     if (!Palette_(iFrom) || !Palette_(iTo)) return 0;
     SwapPalettes_(bImage, &iFrom, &iTo, 1);
     return 0;
 }
 
 int colorSwapBoth(BITMAP* bImage, int iFrom1, int iTo1, int iFrom2, int iTo2) {
+    iChanges++;
     if (!Palette_(iFrom1) || !Palette_(iTo1) || !Palette_(iFrom2) || !Palette_(iTo2)) return 0;
     const int iFrom[] = {iFrom1, iFrom2}, iTo[] = {iTo1, iTo2};
     SwapPalettes_(bImage, iFrom, iTo, 2);
@@ -63,6 +67,7 @@ int colorSwapBoth(BITMAP* bImage, int iFrom1, int iTo1, int iFrom2, int iTo2) {
 }
 
 int colorGray(BITMAP* bImage) {
+    iChanges++;
     const int iMask = Mask_();
     for (int y = 0; y < bImage->h; y++) {
         for (int x = 0; x < bImage->w; x++) {
@@ -77,8 +82,22 @@ int colorGray(BITMAP* bImage) {
 }
 
 int colorReplace(BITMAP* bImage, int iColor, int iReplace) {
+    iChanges++;
+    // Every loaded image goes through here: a 32-bit one word by word, as the
+    // library's pixel calls read and write it, a few dozen times faster.
+    if (bitmap_color_depth(bImage) == 32 && is_memory_bitmap(bImage)) {
+        const auto iFrom = static_cast<std::uint32_t>(iColor);
+        const auto iTo = static_cast<std::uint32_t>(iReplace);
+        for (int y = 0; y < bImage->h; y++) {
+            std::uint32_t* p = reinterpret_cast<std::uint32_t*>(bImage->line[y]);
+            std::replace(p, p + bImage->w, iFrom, iTo);
+        }
+        return 0;
+    }
     for (int y = 0; y < bImage->h; y++)
         for (int x = 0; x < bImage->w; x++)
             if (getpixel(bImage, x, y) == iColor) putpixel(bImage, x, y, iReplace);
     return 0;
 }
+
+int colorChanges() { return iChanges; }

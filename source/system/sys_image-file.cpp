@@ -134,6 +134,39 @@ private:
 
 CDecodeWatch* CDecodeWatch::pWatch = nullptr;
 
+// A 24-bit image in 32 bits, pixel for pixel as the library's conversion gives it:
+// each channel moved from its place in the one format to its place in the other.
+void Expand24_(BITMAP* mFrom, BITMAP* mTo) {
+    for (int y = 0; y < mFrom->h; y++) {
+        const unsigned char* s = mFrom->line[y];
+        std::uint32_t* d = reinterpret_cast<std::uint32_t*>(mTo->line[y]);
+        for (int x = 0; x < mFrom->w; x++, s += 3) {
+            const std::uint32_t c = s[0] | s[1] << 8 | s[2] << 16;
+            d[x] = ((c >> _rgb_r_shift_24) & 0xff) << _rgb_r_shift_32 |
+                   ((c >> _rgb_g_shift_24) & 0xff) << _rgb_g_shift_32 |
+                   ((c >> _rgb_b_shift_24) & 0xff) << _rgb_b_shift_32;
+        }
+    }
+}
+
+// The decoded image in the colour depth in force, as the library's loaders
+// convert it (with the palette they return for an 8-bit image); null when there
+// is no memory for it.
+BITMAP* InColorDepth_(BITMAP* m, const RGB* pPalette) {
+    const int iFrom = bitmap_color_depth(m), iTo = get_color_depth();
+    if (iFrom == iTo) return m;
+    BITMAP* mTo = create_bitmap_ex(iTo, m->w, m->h);
+    if (mTo && iFrom == 24 && iTo == 32) {
+        Expand24_(m, mTo);
+    } else if (mTo) {
+        if (iFrom == 8) select_palette(pPalette);
+        blit(m, mTo, 0, 0, 0, 0, m->w, m->h);
+        if (iFrom == 8) unselect_palette();
+    }
+    destroy_bitmap(m);
+    return mTo;
+}
+
 }  // namespace
 
 bool gfxFormatOf(const std::string& tPath, EImageFormat& eFormat) {
@@ -166,14 +199,26 @@ BITMAP* gfxDecode(const std::string& tPath, EImageFormat eFormat,
     if (!gfxImageSize(tPath, eFormat, iWidth, iHeight) || iWidth < 1 || iHeight < 1 ||
         iWidth > giMaxImageSide || iHeight > giMaxImageSide)
         return nullptr;
+    // The library's loaders convert what they decode to the colour depth in force,
+    // in the game's display modes through its generic pixel calls: a 24-bit
+    // picture, as every font sheet and most pictures are, converts several times
+    // faster here. So the decoder leaves the image in its file's depth.
     std::vector<BITMAP*> mLeft;
     BITMAP* mImage;
+    PALETTE cPalette;
+    const int iConversion = get_color_conversion();
     {
         CDecodeWatch watch;
-        mImage = fnDecode(tPath.c_str(), nullptr);
+        set_color_conversion(COLORCONV_NONE);
+        mImage = fnDecode(tPath.c_str(), cPalette);
+        set_color_conversion(iConversion);
         mLeft = watch.TakeLeft();
     }
-    if (!mImage)
+    if (!mImage) {
         for (BITMAP* m : mLeft) destroy_bitmap(m);
-    return mImage;
+        return nullptr;
+    }
+    // A program that asks the loaders for less conversion gets what they give.
+    const bool bConverted = (iConversion & COLORCONV_TOTAL) == COLORCONV_TOTAL;
+    return bConverted ? InColorDepth_(mImage, cPalette) : mImage;
 }

@@ -1,5 +1,6 @@
 #include "system/sys_message-data.h"
 
+#include "gui/gui_main.h"
 #include "system/sys_font.h"
 
 namespace {
@@ -28,6 +29,20 @@ int CMessage::Display(int iOffsetX, int iOffsetY) {
         if (iLife[i] < 0) bActive[i] = false;
     }
     return 0;
+}
+
+void CMessage::Describe(CPictureKey& cKey) const {
+    // Its life, which Display counts down, makes every frame of a message new:
+    // the frame that draws it is the one that ages it.
+    for (int i = 0; i < giTotalMessages; i++) {
+        if (!bActive[i]) continue;
+        cKey.Add(i);
+        cKey.Add(iLife[i]);
+        cKey.Add(iX[i]);
+        cKey.Add(iY[i]);
+        cKey.Add(tText[i]);
+    }
+    cKey.Add(-1);
 }
 
 int CMessage::ClearAll() {

@@ -5,6 +5,8 @@
 
 #include "system/header.h"
 
+class CPictureKey;
+
 class CMessage {
 public:
     // Starts a message centred on x with its top at y (map pixels); -1 when all slots are busy.
@@ -12,6 +14,8 @@ public:
     // Draws every message less the view offset, raises it and ages it by one frame.
     int Display(int iOffsetX, int iOffsetY);
     int ClearAll();
+    // Adds to a picture's key what Display draws: the messages as they stand.
+    void Describe(CPictureKey& cKey) const;
 
 private:
     bool bActive[giTotalMessages] = {};

@@ -63,7 +63,8 @@ protected:
         butcheck.bPressed[1] = bLeft;
         butcheck.bPressed[2] = bRight;
         clear_to_color(mBuffer, 0);
-        loop.DisplayStats_();
+        loop.DisplayStats_(loop.iStatWindow, loop.iStatPage);
+        loop.StatsClicks_();
     }
 };
 

@@ -1,7 +1,8 @@
 // Times one whole battle frame on the shipped rule set: the map window, 30 units
 // with their bars and markers, the arrows of a 10-step path, floating texts, and
 // the faction header or the turn banner, composed and handed to the GUI driver
-// (presenting goes to a test seam, so it costs nothing here).
+// (presenting goes to a test seam, so it costs nothing here); and a frame of the
+// battle at rest (the turn's step and the drawing's, which finds nothing new).
 // Usage: bench_battle GAME_FOLDER [runs]
 #include <allegro.h>
 
@@ -14,8 +15,10 @@
 #include "data/file_map.h"
 #include "support/headless_start.h"
 #include "system/globals.h"
+#include "system/sys_screen.h"
 
 constexpr double dGoal = 0.5;
+constexpr double dRestGoal = 0.02;
 
 int main(int argc, char** argv) {
     if (argc < 2 || !testStartHeadless()) {
@@ -50,12 +53,30 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 10; i++) unit[0].vPath.push_back({1 + i / 2, 2 + (i + 1) / 2, i});
     for (int i = 0; i < 3; i++) msg.New(100 + 60 * i, 200, "-12");
     loop.iFade = 0;
+    // Every frame timed here is drawn: a new display mode was set, as far as the
+    // driver knows, so the screen no longer shows the last one.
     benchReport("battle frame, header", benchTime(iRuns, [] {
                     msg.New(300, 300, "-3");
+                    screenLost();
                     loop.Display_();
                 }), dGoal);
     loop.iFade = 128;
-    benchReport("battle frame, banner", benchTime(iRuns, [] { loop.Display_(); }), dGoal);
+    benchReport("battle frame, banner", benchTime(iRuns, [] {
+                    screenLost();
+                    loop.Display_();
+                }), dGoal);
+    // At rest: the banner over, nothing selected, the pointer still over a unit. The
+    // median leaves out the frames of the sprite clock, which are drawn.
+    loop.iFade = loop.iFadeSpeed = 0;
+    loop.bTurnHasStarted = true;
+    msg.ClearAll();
+    unit[0].vPath.clear();
+    mouse_x = unit[1].iX + 16;
+    mouse_y = unit[1].iY + 16;
+    benchReport("battle frame at rest", benchTime(iRuns, [] {
+                    loop.Step_();
+                    loop.Display_();
+                }), dRestGoal);
     loop.End_();
     return 0;
 }

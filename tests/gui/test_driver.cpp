@@ -12,6 +12,7 @@
 #include "support/fixtures.h"
 #include "system/globals.h"
 #include "system/setup.h"
+#include "system/sys_color.h"
 #include "system/sys_gfx.h"
 #include "system/sys_input.h"
 #include "system/sys_screen.h"
@@ -113,6 +114,7 @@ TEST_F(DriverTest, ACallWithNothingNewIsNeitherDrawnNorPresented) {
         {"another picture presented", [] { screenDisplay(); }},
         {"a new display mode", [] { screenLost(); }},
         {"an image loaded in a freed one's place", [] { destroy_bitmap(gfxLoad("none", "gui")); }},
+        {"an image recoloured where it is", [mCursor] { colorGray(mCursor); }},
     };
     txtNew(3, 0, 300, "t", 1, 0, 0, 0);
     displayAll();
@@ -178,6 +180,80 @@ TEST_F(DriverTest, AStillBackdropIsDrawnOnlyForFramesThatAreDrawn) {
     displayAllOver(picture);
     EXPECT_EQ(iDrawn, 5);
     EXPECT_EQ(gSeamCalls.iPresent, 5);
+}
+
+TEST_F(DriverTest, APictureIsDrawnAndPresentedOnlyWhenWhatItIsDrawnFromChanges) {
+    int iDrawn = 0;
+    auto picture = [&] { iDrawn++; };
+    auto text = [&](const char* t) {
+        return [&iDrawn, t](CPictureKey& k) {
+            k.Add(2);
+            k.Add(&iDrawn);
+            k.Add(std::string(t));
+        };
+    };
+    const struct {
+        const char* tName;
+        std::function<void(CPictureKey&)> fnKey;  // fills the frame's key
+        bool bDrawn;
+    } sSteps[] = {
+        {"the first frame", [](CPictureKey&) {}, true},
+        {"the same key", [](CPictureKey&) {}, false},
+        {"a value added", [](CPictureKey& k) { k.Add(1); }, true},
+        {"the same again", [](CPictureKey& k) { k.Add(1); }, false},
+        {"another value", [](CPictureKey& k) { k.Add(2); }, true},
+        {"an address added",
+         [&](CPictureKey& k) {
+             k.Add(2);
+             k.Add(&iDrawn);
+         },
+         true},
+        {"a text added", text("a"), true},
+        {"another text of the same length", text("b"), true},
+        {"the same again", text("b"), false},
+        {"the mouse moved",
+         [&](CPictureKey& k) {
+             mouse_x = (mouse_x + 1) % 640;
+             text("b")(k);
+         },
+         true},
+        {"nothing new", text("b"), false},
+    };
+    CPictureKey cKey;
+    for (const auto& c : sSteps) {
+        cKey.Clear();
+        c.fnKey(cKey);
+        const int iWas = iDrawn, iPresented = gSeamCalls.iPresent;
+        displayAllOver(cKey, picture);
+        EXPECT_EQ(iDrawn - iWas, c.bDrawn ? 1 : 0) << c.tName;
+        EXPECT_EQ(gSeamCalls.iPresent - iPresented, c.bDrawn ? 1 : 0) << c.tName;
+    }
+    // A frame of displayAll after the picture's is drawn once: the buffer it keeps to
+    // compare with is kept only by its own frames.
+    const int iPresented = gSeamCalls.iPresent;
+    displayAll();
+    displayAll();
+    EXPECT_EQ(gSeamCalls.iPresent - iPresented, 1);
+}
+
+TEST_F(DriverTest, ABackdropIsCopiedWholeAndOnlyWhenItChanges) {
+    BITMAP* mBackdrops[2];
+    for (int i = 0; i < 2; i++) {
+        mBackdrops[i] = create_bitmap(640, 480);
+        clear_to_color(mBackdrops[i], makecol(10 + i, 20, 30));
+        putpixel(mBackdrops[i], 0, 0, makecol(200, i, 0));
+        putpixel(mBackdrops[i], 639, 479, makecol(i, 200, 0));
+    }
+    displayAllOver(mBackdrops[0]);
+    EXPECT_EQ(getpixel(mBuffer, 0, 0), makecol(200, 0, 0));
+    EXPECT_EQ(getpixel(mBuffer, 639, 479), makecol(0, 200, 0));
+    putpixel(mBuffer, 0, 0, 0);  // what a drawing would cover
+    displayAllOver(mBackdrops[0]);
+    EXPECT_EQ(getpixel(mBuffer, 0, 0), 0) << "nothing new: not drawn";
+    displayAllOver(mBackdrops[1]);
+    EXPECT_EQ(getpixel(mBuffer, 0, 0), makecol(200, 1, 0)) << "another backdrop";
+    EXPECT_EQ(gSeamCalls.iPresent, 2);
+    for (BITMAP* m : mBackdrops) destroy_bitmap(m);
 }
 
 TEST_F(DriverTest, SkippedFramesSampleNothing) {

@@ -10,6 +10,7 @@
 #include "gui/help_manual.h"
 #include "support/fixtures.h"
 #include "support/input_script.h"
+#include "support/shown_frames.h"
 #include "system/globals.h"
 #include "system/sys_font.h"
 #include "system/sys_text-objects.h"
@@ -330,6 +331,25 @@ TEST_F(ViewerTest, PagesShowOverTheDarkenedFrameAndLinksOpenThem) {
     for (int i = 0; i < iTotalButtons; i++) EXPECT_FALSE(sButton[i].bActive) << i;
     for (int i = 0; i < iTotalTObjects; i++) EXPECT_FALSE(sText[i].bActive) << i;
     EXPECT_EQ(mTxtTo, mBuffer);
+}
+
+TEST_F(ViewerTest, AtRestNothingIsDrawnAndEachNewPageAtOnce) {
+    Page("menu_home", "<home link=\"index\">\nContents\n<page link=\"two\">\nTwo\n");
+    constexpr int iRest = 30;
+    int iMarks[2] = {};  // the frames where a page stands still
+    auto run = [&](CShownFrames& cShown) {
+        clear_to_color(mBuffer, Backdrop());
+        CInputScript s;
+        s.fnEachFrame = [&cShown] { cShown.Frame(); };
+        s.Move(600, 470).Wait(2).Then([&] { iMarks[0] = static_cast<int>(cShown.vShown.size()); });
+        // The pointer stays on the link: nothing but the page tells the frames apart.
+        s.Wait(iRest).Click(40, 72 + 16).Wait(2);
+        s.Then([&] { iMarks[1] = static_cast<int>(cShown.vShown.size()); });
+        s.Wait(iRest).Click(40, 72).Wait(4).Tap(KEY_ESC);
+        htmManual("index");
+    };
+    const std::vector<int> v = testRunBothWays(run);
+    for (int iMark : iMarks) EXPECT_EQ(v[iMark + iRest], v[iMark]);
 }
 
 TEST_F(ViewerTest, OnlyTheFirstTwentyEntriesAnswerClicks) {

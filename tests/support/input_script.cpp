@@ -110,6 +110,7 @@ void CInputScript::Hook_() {
     iWait = 1;  // the next tick comes at once
     CInputScript& s = *pActive;
     s.iFrame++;
+    if (s.fnEachFrame) s.fnEachFrame();
     if (s.iNext < s.vEntries.size()) {
         s.Apply_(s.vEntries[s.iNext++]);
         return;

@@ -39,6 +39,8 @@ public:
     CInputScript& Then(const std::function<void()>& fnCheck);
 
     int Frames() const { return iFrame; }
+    // Runs at the end of every frame, before the frame's entry is applied.
+    std::function<void()> fnEachFrame;
     // Frames the screen may run after the script's end before the script fails
     // the test by throwing (a screen that does not end as the script expects).
     int iGrace = 60;

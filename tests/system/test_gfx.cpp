@@ -200,13 +200,25 @@ TEST_F(GfxTest, GrayDarkensAllButTheMask) {
 }
 
 TEST_F(GfxTest, ReplaceChangesOneColour) {
-    BITMAP* m = create_bitmap(2, 1);
-    putpixel(m, 0, 0, makecol(255, 128, 255));
-    putpixel(m, 1, 0, makecol(255, 128, 254));
-    colorReplace(m, makecol(255, 128, 255), makecol(255, 0, 255));
-    EXPECT_EQ(getpixel(m, 0, 0), makecol(255, 0, 255));
-    EXPECT_EQ(getpixel(m, 1, 0), makecol(255, 128, 254));
-    destroy_bitmap(m);
+    // In 32 bits the pixel is compared whole, its fourth byte too, as the
+    // library's pixel calls read it; in 16 bits the same rule with fewer shades.
+    for (const int iDepth : {32, 16}) {
+        BITMAP* m = create_bitmap_ex(iDepth, 3, 2);
+        const int iPink = makecol_depth(iDepth, 255, 128, 255);
+        const int iMask = makecol_depth(iDepth, 255, 0, 255);
+        const int iNear = makecol_depth(iDepth, 255, 128, 200);
+        const int iPinkWithAlpha = iDepth == 32 ? makeacol32(255, 128, 255, 7) : iNear;
+        putpixel(m, 0, 0, iPink);
+        putpixel(m, 1, 0, iNear);
+        putpixel(m, 2, 0, iPinkWithAlpha);
+        putpixel(m, 2, 1, iPink);  // the last pixel of the last row
+        colorReplace(m, iPink, iMask);
+        EXPECT_EQ(getpixel(m, 0, 0), iMask) << iDepth;
+        EXPECT_EQ(getpixel(m, 1, 0), iNear) << iDepth;
+        EXPECT_EQ(getpixel(m, 2, 0), iPinkWithAlpha) << iDepth;
+        EXPECT_EQ(getpixel(m, 2, 1), iMask) << iDepth;
+        destroy_bitmap(m);
+    }
 }
 
 }  // namespace

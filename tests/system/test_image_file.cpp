@@ -1,12 +1,15 @@
 // Image headers read before decoding: the size each format declares, the limit
 // on what is decoded, and decodes that fail part-way.
 #include <allegro.h>
+#include <loadpng.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "support/fixtures.h"
@@ -272,6 +275,71 @@ TEST_F(ImageFileTest, ProgressiveScansOutOfTheStandardsOrderAreRefused) {
     EXPECT_FALSE(Checked(tmp, edited(5, 2, 0x20))) << "a refinement two bits down";
     EXPECT_FALSE(Checked(tmp, edited(4, 0, 5))) << "a second first scan of coefficient 5";
     EXPECT_FALSE(Checked(tmp, edited(0, 2, 0x0e))) << "a point transform of 14 bits";
+}
+
+// Every pixel of a decoded image against what the library's own loader gives,
+// which converts to the colour depth in force itself.
+void ExpectTheLibrarysPixels(const std::string& tPath, EImageFormat eFormat) {
+    BITMAP* mGot = gfxDecode(tPath, eFormat, load_bitmap);
+    BITMAP* mWant = load_bitmap(tPath.c_str(), nullptr);
+    ASSERT_TRUE(mGot && mWant) << tPath;
+    EXPECT_EQ(bitmap_color_depth(mGot), get_color_depth()) << tPath;
+    ASSERT_EQ(bitmap_color_depth(mGot), bitmap_color_depth(mWant)) << tPath;
+    ASSERT_EQ(mGot->w, mWant->w);
+    ASSERT_EQ(mGot->h, mWant->h);
+    int iDiffering = 0;
+    for (int y = 0; y < mGot->h; y++)
+        for (int x = 0; x < mGot->w; x++)
+            iDiffering += getpixel(mGot, x, y) != getpixel(mWant, x, y);
+    EXPECT_EQ(iDiffering, 0) << tPath << " at depth " << get_color_depth();
+    destroy_bitmap(mGot);
+    destroy_bitmap(mWant);
+}
+
+TEST_F(ImageFileTest, DecodedImagesComeInTheColourDepthWithTheLibrarysPixels) {
+    // Pictures of every colour format the files hold: true colour in 24 bits with
+    // the mask colour, 8-bit palettes, true colour with an alpha channel, grey.
+    BITMAP* mColour = create_bitmap_ex(24, 61, 37);
+    BITMAP* mAlpha = create_bitmap_ex(32, 61, 37);
+    BITMAP* mIndexed = create_bitmap_ex(8, 61, 37);
+    PALETTE cPalette;
+    for (int i = 0; i < 256; i++) {
+        cPalette[i].r = static_cast<unsigned char>(i % 64);
+        cPalette[i].g = 63;
+        cPalette[i].b = static_cast<unsigned char>(i / 4);
+    }
+    for (int y = 0; y < 37; y++)
+        for (int x = 0; x < 61; x++) {
+            const int r = x * 4, g = y * 7, b = (x * y) % 256;
+            const bool bMask = (x + y) % 9 == 0;
+            putpixel(mColour, x, y, bMask ? makecol24(255, 0, 255) : makecol24(r, g, b));
+            putpixel(mAlpha, x, y, makeacol32(r, g, b, (x * 5) % 256));
+            putpixel(mIndexed, x, y, (x + 3 * y) % 256);
+        }
+    save_bmp("colour.bmp", mColour, nullptr);
+    save_png("colour.png", mColour, nullptr);
+    save_png("alpha.png", mAlpha, nullptr);
+    save_bmp("indexed.bmp", mIndexed, cPalette);
+    save_png("indexed.png", mIndexed, cPalette);
+    for (BITMAP* m : {mColour, mAlpha, mIndexed}) destroy_bitmap(m);
+    const std::string tGrey = std::string(TESTS_FIXTURES) + "/images/jpeg/progressive-grey.jpg";
+    const std::string tJpeg = std::string(TESTS_FIXTURES) + "/images/jpeg/baseline-420.jpg";
+    const struct {
+        std::string tPath;
+        EImageFormat eFormat;
+    } sFiles[] = {{"colour.bmp", EImageFormat::Bmp}, {"colour.png", EImageFormat::Png},
+                  {"alpha.png", EImageFormat::Png},  {"indexed.bmp", EImageFormat::Bmp},
+                  {"indexed.png", EImageFormat::Png},
+                  {tGrey, EImageFormat::Jpeg},       {tJpeg, EImageFormat::Jpeg}};
+    // In the channel order of the fixture, with the 24-bit channels the other way
+    // round, and at the fallback depth of 16 bits.
+    for (const auto& f : sFiles) ExpectTheLibrarysPixels(f.tPath, f.eFormat);
+    std::swap(_rgb_r_shift_24, _rgb_b_shift_24);
+    for (const auto& f : sFiles) ExpectTheLibrarysPixels(f.tPath, f.eFormat);
+    std::swap(_rgb_r_shift_24, _rgb_b_shift_24);
+    set_color_depth(16);
+    for (const auto& f : sFiles) ExpectTheLibrarysPixels(f.tPath, f.eFormat);
+    set_color_depth(32);
 }
 
 TEST_F(ImageFileTest, AFifoIsNeverOpened) {

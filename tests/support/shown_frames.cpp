@@ -1,0 +1,61 @@
+#include "support/shown_frames.h"
+
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string_view>
+
+#include "system/sys_screen.h"
+#include "system/sys_seams.h"
+
+namespace {
+
+std::size_t iShown = 0;  // digest of the picture presented last
+int iPresents = 0;
+
+void Present_(BITMAP* m) {
+    std::size_t h = 0;
+    for (int y = 0; y < m->h; y++) {
+        const std::string_view tRow(reinterpret_cast<const char*>(m->line[y]),
+                                    static_cast<std::size_t>(m->w) * 4);
+        h = h * 1000003 ^ std::hash<std::string_view>()(tRow);
+    }
+    iShown = h;
+    iPresents++;
+}
+
+}  // namespace
+
+CShownFrames::CShownFrames(bool bEvery) : bEveryFrame(bEvery) {
+    fnOldPresent = sys_seams.Present;
+    sys_seams.Present = &Present_;
+    iShown = 0;
+    iPresents = 0;
+    screenLost();  // the first frame is drawn whatever the last test showed
+}
+
+CShownFrames::~CShownFrames() {
+    sys_seams.Present = fnOldPresent;
+}
+
+void CShownFrames::Frame() {
+    vShown.push_back(iShown);
+    vPresents.push_back(iPresents);
+    if (bEveryFrame) screenLost();
+}
+
+std::vector<int> testRunBothWays(const std::function<void(CShownFrames&)>& fnRun) {
+    CShownFrames cEvery(true);
+    fnRun(cEvery);
+    CShownFrames cLeftOut(false);
+    fnRun(cLeftOut);
+    EXPECT_EQ(cLeftOut.vShown.size(), cEvery.vShown.size()) << "frames run";
+    for (std::size_t i = 0; i < cEvery.vShown.size() && i < cLeftOut.vShown.size(); i++) {
+        if (cLeftOut.vShown[i] == cEvery.vShown[i]) continue;
+        ADD_FAILURE() << "the screen differs after frame " << i;
+        break;
+    }
+    EXPECT_LT(cLeftOut.vPresents.back(), cEvery.vPresents.back()) << "no frame was left out";
+    return cLeftOut.vPresents;
+}
