@@ -191,11 +191,12 @@ bool gfxImageSize(const std::string& tPath, EImageFormat eFormat, int& iWidth, i
 }
 
 BITMAP* gfxDecode(const std::string& tPath, EImageFormat eFormat,
-                  BITMAP* (*fnDecode)(const char*, RGB*)) {
+                  BITMAP* (*fnDecode)(const char*, RGB*),
+                  const std::function<bool(int, int)>& fnAllow) {
     int iWidth = 0;
     int iHeight = 0;
     if (!gfxImageSize(tPath, eFormat, iWidth, iHeight) || iWidth < 1 || iHeight < 1 ||
-        iWidth > giMaxImageSide || iHeight > giMaxImageSide)
+        iWidth > giMaxImageSide || iHeight > giMaxImageSide || (fnAllow && !fnAllow(iWidth, iHeight)))
         return nullptr;
     std::vector<BITMAP*> mLeft;
     BITMAP* mImage;

@@ -370,6 +370,38 @@ class BattleTest(unittest.TestCase):
                 self.assertEqual(game.wait_exit(), 0, game.output)
                 self.assertEqual(game.stderr.count("Music Error"), 1, game.stderr)
 
+    def test_huge_unit_sheets_stay_within_the_image_budget(self):
+        # Eight sheets of 56 KB that declare 4096 by 4096 (64 MB each in memory),
+        # and a unit of every class for each of two factions.
+        sheet = fixtures.plain_png(4096, 4096)
+        names = ["soldier", "archer", "mage", "knight", "cavalier", "flier", "scout", "ballista"]
+        files = {"shared/rulesets/classic/images/units/%s.png" % n: sheet for n in names}
+        units = [(2 + c, 3, c + 1, 1) for c in range(8)] + [(2 + c, 9, c + 1, 2) for c in range(8)]
+        files["shared/maps/crowd.map"] = fixtures.map_text(20, 15, units=units)
+        with harness.Game(CONFIG, self.display, "huge-sheets", delete=SHIPPED_MAPS, files=files) as game:
+            self.start_battle(game)
+            # The loading text (white, at the bottom right) stays while the sheets are read.
+            game.wait_screen("loaded", lambda s: s.colours((440, 430, 600, 470))[WHITE] < 50, timeout=180)
+            game.wait_screen("banner", banner_showing)
+            with open("/proc/%d/status" % game.process.pid) as f:
+                peak = [int(line.split()[1]) for line in f if line.startswith("VmHWM")][0]
+            self.assertLess(peak, 600 * 1024, "peak resident memory in KB")
+            # The sheets past the budget, and the units' copies, are named.
+            lines = game.stderr.splitlines()
+            refused = [n for n in names if any(line.startswith(
+                "shared/rulesets/classic/images/units/%s.png: the placeholder stands in" % n)
+                for line in lines)]
+            self.assertTrue(refused and len(refused) < len(names), game.stderr)
+            self.assertIn("a copy of shared/rulesets/classic/images/units/soldier.png: "
+                          "the placeholder stands in", game.stderr)
+            game.click(600, 440)
+            self.banner_gone(game)
+            game.key("Escape")
+            game.wait_screen("title-after", fixtures.title_ready)
+            game.click(*QUIT)
+            self.assertEqual(game.wait_exit(), 0, game.output)
+            print("huge-sheets: peak resident memory %d MB" % (peak // 1024), file=sys.stderr)
+
     def test_a_map_of_one_faction_is_won_at_once(self):
         files = {"shared/maps/alone.map": fixtures.map_text(20, 15, units=[(3, 3, 1, 2), (4, 4, 2, 2)])}
         with harness.Game(CONFIG, self.display, "one-faction", delete=SHIPPED_MAPS, files=files) as game:

@@ -76,6 +76,29 @@ class FrontTest(unittest.TestCase):
             self.assertEqual(game.wait_exit(), 0, game.output)
             self.assertNotIn("Cannot find", game.output)
 
+    def test_the_chooser_works_over_a_backdrop_it_cannot_read(self):
+        backdrop = "system/images/bg/generic_01.jpg"
+        with open(os.path.join(CONFIG.source, backdrop), "rb") as f:
+            jpeg = f.read()
+        frame = jpeg.find(b"\xff\xc0")
+        huge = jpeg[:frame + 5] + b"\xff\xff\xff\xff" + jpeg[frame + 9:]
+        no_scan = jpeg[:jpeg.find(b"\xff\xda")] + b"\xff\xd9"
+        for name, content in (("declaring-65535-by-65535", huge), ("frame-without-scan", no_scan),
+                              ("not-an-image", b"GIF89a")):
+            with self.subTest(name), harness.Game(CONFIG, self.display, "chooser-" + name,
+                                                  settings=NO_LANGUAGE,
+                                                  files={backdrop: content}) as game:
+                game.start(title="")
+                chooser = game.wait_screen(
+                    "chooser", lambda s: s.count_not((0, 0, 0), (16, 250, 432, 314)) > 5000)
+                # The placeholder in the corner, black behind the texts and buttons.
+                self.assertEqual(chooser.colours((0, 0, 16, 16)), {(255, 0, 255): 256})
+                self.assertEqual(chooser.colours((16, 0, 640, 90)), {(0, 0, 0): 624 * 90})
+                game.click(*LANGUAGES[0][1])
+                self.title_shot(game, "title")
+                game.click(*QUIT)
+                self.assertEqual(game.wait_exit(), 0, game.output)
+
     def test_title_page_plays_nothing_when_the_dialog_is_cancelled(self):
         with harness.Game(CONFIG, self.display, "title") as game:
             game.start()
