@@ -211,6 +211,54 @@ std::string EditedFixture(const std::string& tName,
     return tText;
 }
 
+// The file's content, whole.
+std::string Content(const std::string& tFile) {
+    std::ifstream f(tFile, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+TEST_F(MapTest, DamagedFilesAreRefusedWithTheReasonOnStandardErrorAlone) {
+    std::string tCrOnly = Content(Fixture("current.map"));
+    std::replace(tCrOnly.begin(), tCrOnly.end(), '\n', '\r');
+    std::string tBinary;
+    for (int i = 0; i < 2048; i++) tBinary += static_cast<char>(i * 7 % 256);
+    const std::string tLongFirst = "Korvanthelmire " + std::string(490, 'x') + "\n";
+    struct stCase {
+        const char* tName;
+        std::string tContent;
+        const char* tWhy;
+    };
+    const stCase sCases[] = {
+        {"wrong first line", "%s %n Some Other File\nver. 0.5.0\n",
+         "not a map file: its first line is not \"Korvanthelmire Map File\""},
+        {"CR-only line ends", tCrOnly, "its lines end in a carriage return alone"},
+        {"binary data", tBinary, "not a map file"},
+        {"a first line of 505 bytes", tLongFirst, "not a map file"},
+        {"empty", "", "the file is empty"},
+        {"unknown version", "Korvanthelmire Map File\nver. 9\n", "an unknown version"},
+        {"a header cut short", "Korvanthelmire Map File\nver. 0.5.0\nclassic\nname\n",
+         "a header line is missing or longer than 499 characters"},
+        {"a damaged size", Content(Fixture("current.map")).substr(0, 60) + "x\n",
+         "the width and height are missing or not numbers"},
+        {"a value cut short", Content(Fixture("truncated.map")), "damaged: the values of cell ("},
+        {"too wide", Content(Fixture("size_too_wide.map")), "width and height run from 1 to 120"},
+        {"too many units", Content(Fixture("too_many_units.map")), "units placed; a map holds at most 100"},
+    };
+    for (const stCase& c : sCases) {
+        tmp.Write("d.map", c.tContent);
+        ::testing::internal::CaptureStdout();  // where a message box writes without a display
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(loadMap("d.map"), -1) << c.tName;
+        const std::string tReport = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), "") << c.tName;
+        EXPECT_EQ(tReport.rfind("d.map: refused: ", 0), 0u) << c.tName << ": " << tReport;
+        EXPECT_NE(tReport.find(c.tWhy), std::string::npos) << c.tName << ": " << tReport;
+        // One line, and never the file's own bytes.
+        EXPECT_EQ(std::count(tReport.begin(), tReport.end(), '\n'), 1) << c.tName;
+        EXPECT_EQ(tReport.find("xxxx"), std::string::npos) << c.tName;
+    }
+}
+
 TEST_F(MapTest, ExactlyTheDeclaredCellsAreRead) {
     struct stCase {
         const char* tName;
@@ -266,11 +314,6 @@ TEST_F(MapTest, ARefusedRuleSetIsExplainedOnStandardError) {
         const std::string tReport = ::testing::internal::GetCapturedStderr();
         EXPECT_NE(tReport.find(std::string("r.map: ") + c.tWhy), std::string::npos) << tReport;
     }
-}
-
-std::string Content(const std::string& tFile) {
-    std::ifstream f(tFile, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
 }
 
 // The names in the folder, hidden ones too.

@@ -122,10 +122,16 @@ class FrontTest(unittest.TestCase):
             self.assertEqual(game.wait_exit(), 0, game.output)
 
     def test_a_map_that_cannot_be_played_is_explained(self):
-        cases = [("damaged", "Korvanthelmire Map File\nver. 0.5.0\nclassic\nx\ny\nz\n20\n15\n1\n",
-                  "badmap"),
-                 ("no-units", fixtures.map_text(20, 15), "nounits")]
-        for name, content, handle in cases:
+        header = "Korvanthelmire Map File"
+        good = fixtures.map_text(20, 15, units=[(3, 3, 1, 1), (5, 5, 1, 2)])
+        cases = [("damaged", header + "\nver. 0.5.0\nclassic\nx\ny\nz\n20\n15\n1\n", "badmap",
+                  "damaged: the values of cell (1, 1)"),
+                 ("wrong-first-line", "Not a map %s %n " + "x" * 480 + "\n" + good[len(header) + 1:],
+                  "badmap", "not a map file"),
+                 ("cr-only", good.replace("\n", "\r"), "badmap", "its lines end in a carriage return alone"),
+                 ("binary", bytes(range(256)) * 8, "badmap", "not a map file"),
+                 ("no-units", fixtures.map_text(20, 15), "nounits", None)]
+        for name, content, handle, reason in cases:
             with self.subTest(name), harness.Game(
                     CONFIG, self.display, "unplayable-" + name,
                     files={"shared/maps/a.map": content}) as game:
@@ -141,6 +147,13 @@ class FrontTest(unittest.TestCase):
                 self.assertGreater(shot.count_not((0, 0, 0), NOTICE), 100)
                 game.click(*QUIT)
                 self.assertEqual(game.wait_exit(), 0, game.output)
+                if reason:
+                    # The reason on standard error; no message box (without xmessage its
+                    # text would go to standard output), and nothing of the file's own.
+                    self.assertIn("shared/maps/a.map: refused: " + reason, game.stderr)
+                    self.assertNotIn("refused", game.stdout)
+                    self.assertNotIn("xxxx", game.output)
+                    self.assertNotIn("Not a map", game.output)
 
 
 if __name__ == "__main__":
