@@ -170,11 +170,13 @@ int Apply_(const stMapFile& m) {
     return iDropped;
 }
 
-// The mode of the map file: that of the file it replaces, else what creating a
-// new file gives (0666 less the process's mask).
+// The mode of the map file: the permissions of the plain file it replaces
+// (without set-user, set-group or sticky bits), else what creating a new file
+// gives (0666 less the process's mask). A link at the name is replaced, not
+// followed: its target's permissions are not taken.
 mode_t NewMode_(const std::string& tFile) {
     struct stat sInfo;
-    if (stat(tFile.c_str(), &sInfo) == 0 && S_ISREG(sInfo.st_mode)) return sInfo.st_mode & 07777;
+    if (lstat(tFile.c_str(), &sInfo) == 0 && S_ISREG(sInfo.st_mode)) return sInfo.st_mode & 0777;
     const mode_t iMask = umask(0);
     umask(iMask);
     return 0666 & ~iMask;
@@ -203,11 +205,11 @@ int saveMap(const std::string& tFile) {
     // A temporary file in the same folder, made exclusively under a name of its
     // own (nothing planted there is followed, two saves never share one), then
     // renamed over the map. Its leading dot keeps a file that a killed save left
-    // behind out of the load dialog's listing.
+    // behind out of the load dialog's listing; it is short whatever the map's
+    // name, so every name that fits the folder can be saved.
     const std::size_t iSlash = tFile.find_last_of('/');
-    const std::size_t iName = iSlash == std::string::npos ? 0 : iSlash + 1;
-    const std::string tFolder = tFile.substr(0, iName);
-    std::string tTemporary = tFolder + "." + tFile.substr(iName) + ".saving-XXXXXX";
+    const std::string tFolder = tFile.substr(0, iSlash == std::string::npos ? 0 : iSlash + 1);
+    std::string tTemporary = tFolder + ".saving-XXXXXX";
     const int iFd = mkstemp(tTemporary.data());
     if (iFd < 0) return -1;
     std::FILE* p = fchmod(iFd, NewMode_(tFile)) == 0 ? fdopen(iFd, "w") : nullptr;

@@ -10,8 +10,9 @@ inline constexpr int giMaxMapLine = 499;  // longest text line of a map file
 
 // Writes the map in the current format through a hidden temporary file of its
 // own in the same folder, synced to the disk and then renamed over the file, so
-// a failed or interrupted save keeps the previous file, and the file keeps its
-// permissions; -1 when it fails.
+// a failed or interrupted save keeps the previous file; the file keeps the
+// permission bits of a plain file it replaces, and a link at the name is
+// replaced, never written through; -1 when it fails.
 int saveMap(const std::string& tFile);
 // Reads and checks the whole file first: -1 with the map and the rule set
 // unchanged when it is missing or not a regular file, not a map file (its first

@@ -355,6 +355,60 @@ TEST_F(MapTest, SavingFollowsNoPlantedLinkAndKeepsThePermissions) {
     EXPECT_EQ(Entries("."), (std::vector<std::string>{"m.map", "m.map.saving", "new.map", "shared", "victim"}));
 }
 
+TEST_F(MapTest, ASaveKeepsOnlyThePermissionBitsOfThePlainFileItReplaces) {
+    ASSERT_EQ(rulesetLoad("classic"), 0);
+    map.Clear();
+    const mode_t iMask = umask(022);
+    struct stCase {
+        mode_t iBefore;
+        mode_t iAfter;
+    };
+    const stCase sCases[] = {
+        {0604, 0604}, {0640, 0640}, {04755, 0755}, {02775, 0775}, {01777, 0777}, {06700, 0700},
+    };
+    struct stat sInfo;
+    for (const stCase& c : sCases) {
+        tmp.Write("m.map", "old");
+        ASSERT_EQ(chmod("m.map", c.iBefore), 0);
+        EXPECT_EQ(saveMap("m.map"), 0);
+        ASSERT_EQ(lstat("m.map", &sInfo), 0);
+        EXPECT_EQ(sInfo.st_mode & 07777, c.iAfter) << std::oct << c.iBefore;
+    }
+    // A link at the name is replaced by a plain file of a new file's mode; its
+    // target keeps its bytes and its mode.
+    tmp.Write("target", "precious");
+    ASSERT_EQ(chmod("target", 04700), 0);
+    fs::remove("m.map");
+    fs::create_symlink("target", "m.map");
+    EXPECT_EQ(saveMap("m.map"), 0);
+    ASSERT_EQ(lstat("m.map", &sInfo), 0);
+    EXPECT_TRUE(S_ISREG(sInfo.st_mode));
+    EXPECT_EQ(sInfo.st_mode & 07777, 0644u);
+    EXPECT_EQ(Content("target"), "precious");
+    ASSERT_EQ(stat("target", &sInfo), 0);
+    EXPECT_EQ(sInfo.st_mode & 07777, 04700u);
+    umask(iMask);
+}
+
+TEST_F(MapTest, EveryNameThatFitsTheFolderSaves) {
+    ASSERT_EQ(rulesetLoad("classic"), 0);
+    map.Clear();
+    map.tName = "Long";
+    const long iLongest = pathconf(".", _PC_NAME_MAX);
+    ASSERT_GE(iLongest, 255);
+    fs::create_directory("maps");
+    // The file name's length, ".map" included; the temporary file is left by none.
+    for (std::size_t n : {5u, 236u, 237u, 244u, 251u, 255u}) {
+        const std::string tName = std::string(n - 4, 'm') + ".map";
+        EXPECT_EQ(saveMap("maps/" + tName), 0) << n;
+        EXPECT_EQ(Entries("maps"), std::vector<std::string>{tName}) << n;
+        map.tName.clear();
+        EXPECT_EQ(loadMap("maps/" + tName), 0) << n;
+        EXPECT_EQ(map.tName, "Long") << n;
+        fs::remove("maps/" + tName);
+    }
+}
+
 // Runs fnChild in a child process and waits for it; its exit status.
 int InChild(const std::function<void()>& fnChild) {
     const pid_t iPid = fork();
