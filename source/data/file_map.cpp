@@ -84,11 +84,12 @@ bool Parse_(const std::string& tFile, stMapFile& m, std::string& tWhy) {
         // The line itself is not repeated: it may be anything, binary data too.
         const std::string tHeader = gtMapHeader;
         if (tFirst.compare(0, tHeader.size() + 1, tHeader + "\r") == 0)
-            return Refused_(tWhy, "its lines end in a carriage return alone; a map file's lines end in a line feed");
+            return Refused_(tWhy, "its lines end in a carriage return alone; a map file's lines "
+                                  "end in a line feed");
         return Refused_(tWhy, "not a map file: its first line is not \"" + tHeader + "\"");
     }
-    const std::string tCut = "a header line is missing or longer than " + std::to_string(giMaxMapLine) +
-                             " characters";
+    const std::string tCut =
+        "a header line is missing or longer than " + std::to_string(giMaxMapLine) + " characters";
     if (!ReadText_(f, m.tVersion)) return Refused_(tWhy, tCut);
     if (m.tVersion == gtMapOldVersion) {
         m.tRuleSet = "classic";
@@ -116,8 +117,9 @@ bool Parse_(const std::string& tFile, stMapFile& m, std::string& tWhy) {
     for (std::size_t i = 0; i < iNeeded; i++) {
         if (!ReadNumber_(f, m.iValues[i])) {
             const std::size_t iCell = i / m.iPerCell;
-            return Refused_(tWhy, "damaged: the values of cell (" + std::to_string(iCell / m.iSizeY + 1) +
-                                      ", " + std::to_string(iCell % m.iSizeY + 1) +
+            return Refused_(tWhy, "damaged: the values of cell (" +
+                                      std::to_string(iCell / m.iSizeY + 1) + ", " +
+                                      std::to_string(iCell % m.iSizeY + 1) +
                                       ") end early or are not all numbers");
         }
     }

@@ -110,8 +110,8 @@ bool BmpSize_(stFile& f, int& iWidth, int& iHeight) {
     if (iCompression == iBitFields)
         return PixelsFit_(f, iFileHeader + iInfoHeader + iMasks, iWidth, iHeight, iBits);
     return iDataOffset <= iFileHeader + iInfoHeader + 4 * iPaletteSize &&
-           PixelsFit_(f, std::max<unsigned long long>(iDataOffset, 0ULL + iFileHeader + iInfoSize), iWidth,
-                      iHeight, iBits);
+           PixelsFit_(f, std::max<unsigned long long>(iDataOffset, 0ULL + iFileHeader + iInfoSize),
+                      iWidth, iHeight, iBits);
 }
 
 bool JpegSize_(stFile& f, int& iWidth, int& iHeight) {

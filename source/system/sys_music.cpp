@@ -93,8 +93,11 @@ void CMusic::Start_() {
     // Read only when it is a regular file (a FIFO would block the library's
     // reader) whose tracks fit in it.
     vBGM = MidiFits_(tFile) ? load_midi(tFile.c_str()) : nullptr;
-    if (!vBGM) std::fprintf(stderr, "Music Error: %s cannot be read as a MIDI file; no music plays.\n", tFile.c_str());
-    if (vBGM) sys_seams.MidiPlay(vBGM, iBGMStart[iNowPlaying], iBGMLoop[iNowPlaying]);
+    if (vBGM)
+        sys_seams.MidiPlay(vBGM, iBGMStart[iNowPlaying], iBGMLoop[iNowPlaying]);
+    else
+        std::fprintf(stderr, "Music Error: %s cannot be read as a MIDI file; no music plays.\n",
+                     tFile.c_str());
 }
 
 int CMusic::Stop() {

@@ -279,6 +279,7 @@ TEST_F(MapTest, ExactlyTheDeclaredCellsAreRead) {
          -1},
         {"a number of 30 digits", [](auto& t) { t[8] = std::string(30, '1'); }, -1},
         {"no columns and no cells", [](auto& t) { t.resize(8); t[6] = "0"; }, -1},
+        {"one cell", [](auto& t) { t.resize(8 + 11); t[6] = t[7] = "1"; }, 0},
     };
     for (const stCase& c : sCases) {
         tmp.Write("edited.map", EditedFixture("current.map", c.fnEdit));
@@ -462,22 +463,27 @@ TEST_F(MapTest, TwoSavesOfOneNameNeverMix) {
 TEST_F(MapTest, ASaveKilledHalfWayLeavesTheMapAndOnlyAHiddenFile) {
     ASSERT_EQ(rulesetLoad("classic"), 0);
     map.Clear();
-    fs::create_directory("maps");
-    tmp.Write("maps/m.map", "previous");
-    const int iStatus = InChild([] {
-        // The file size limit stops the write part-way, as a kill would.
-        const rlimit sLimit = {4096, 4096};
-        setrlimit(RLIMIT_FSIZE, &sLimit);
-        signal(SIGXFSZ, SIG_DFL);
-        if (chdir("maps") == 0) saveMap("m.map");  // a name without a folder part
-    });
-    ASSERT_TRUE(WIFSIGNALED(iStatus));
-    EXPECT_EQ(Content("maps/m.map"), "previous");
-    const std::vector<std::string> tNames = Entries("maps");
-    ASSERT_EQ(tNames.size(), 2u);
-    EXPECT_EQ(tNames[0][0], '.');
-    CFileList l;
-    EXPECT_EQ(l.Get("*", "maps/", 0), 1);  // the load dialog's listing
+    // A name without a folder part, saved from within the folder, and one with it.
+    for (const bool bInFolder : {true, false}) {
+        fs::create_directory("maps");
+        tmp.Write("maps/m.map", "previous");
+        const int iStatus = InChild([bInFolder] {
+            // The file size limit stops the write part-way, as a kill would.
+            const rlimit sLimit = {4096, 4096};
+            setrlimit(RLIMIT_FSIZE, &sLimit);
+            signal(SIGXFSZ, SIG_DFL);
+            if (!bInFolder) saveMap("maps/m.map");
+            else if (chdir("maps") == 0) saveMap("m.map");
+        });
+        ASSERT_TRUE(WIFSIGNALED(iStatus));
+        EXPECT_EQ(Content("maps/m.map"), "previous");
+        const std::vector<std::string> tNames = Entries("maps");
+        ASSERT_EQ(tNames.size(), 2u) << bInFolder;
+        EXPECT_EQ(tNames[0][0], '.');
+        CFileList l;
+        EXPECT_EQ(l.Get("*", "maps/", 0), 1);  // the load dialog's listing
+        fs::remove_all("maps");
+    }
 }
 
 TEST_F(MapTest, LongTextsAreCutToWhatTheReaderTakes) {

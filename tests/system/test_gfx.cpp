@@ -134,8 +134,11 @@ TEST_F(GfxTest, ImagesPastTheBudgetGiveThePlaceholderUntilOthersAreFreed) {
             m[c.iSlot] = c.fnMake();
             EXPECT_EQ(m[c.iSlot]->w, c.iWidth) << c.tWhat;
         } else {
-            destroy_bitmap(m[c.iSlot]);
+            BITMAP* mFreed = m[c.iSlot];
+            destroy_bitmap(mFreed);
             m[c.iSlot] = nullptr;
+            // Forgotten, not only given back: its address may hold the next bitmap.
+            EXPECT_EQ(gfxBudgetFile(mFreed), "") << c.tWhat;
         }
         const std::string tReport = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(gfxBudgetUsed() - iBefore, c.iUsed) << c.tWhat;

@@ -139,7 +139,8 @@ TEST_F(ImageFileTest, OnlyHeadersWithinTheLimitAreDecoded) {
         // The reader reads (offset - 54) / 4 palette entries into 256 places.
         {"BMP with 256 palette entries", "bmp",
          DataOffset(tBmp.substr(0, 54) + std::string(4 * 256, '\0') + tBmp.substr(54), 54 + 4 * 256), 8},
-        {"BMP with 257 palette entries", "bmp", DataOffset(tBmp, 54 + 4 * 257), 16},
+        {"BMP with 257 palette entries", "bmp",
+         DataOffset(tBmp.substr(0, 54) + std::string(4 * 257, '\0') + tBmp.substr(54), 54 + 4 * 257), 16},
         {"BMP with 171 million palette entries", "bmp", DataOffset(tBmp, 0x2900003e), 16},
         {"run-length encoded BMP", "bmp", RunLength(tBmp), 16},  // decoded past its bitmap
         // The library follows a null pointer to a Huffman table the file lacks.
@@ -223,7 +224,7 @@ TEST_F(ImageFileTest, BmpsShorterThanTheirPixelsAreRefused) {
         {"24 bits without its last row", t24.substr(0, t24.size() - 12), false},
         {"24 bits one byte short", t24.substr(0, t24.size() - 1), false},
         {"24 bits with only its header", t24.substr(0, 54), false},
-        {"24 bits with its pixels past the end", DataOffset(t24, 0x7ffffff0), false},
+        {"24 bits with its pixels past the end", DataOffset(t24, 54 + 4 * 256), false},
         {"1 bit whole", Bmp(5, 1), true},
         {"1 bit one byte short", Bmp(5, 1).substr(0, Bmp(5, 1).size() - 1), false},
         {"4 bits one byte short", Bmp(9, 4).substr(0, Bmp(9, 4).size() - 1), false},

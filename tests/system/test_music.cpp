@@ -58,8 +58,13 @@ TEST_F(MusicTest, PlaySelectsAndLoopsASlot) {
     EXPECT_EQ(gSeamCalls.iMidiPlay, 1);
     EXPECT_EQ(music.Play(3), 0);  // already selected: goes on
     EXPECT_EQ(gSeamCalls.iMidiPlay, 1);
+    const int iStops = gSeamCalls.iMidiStop;
     EXPECT_EQ(music.Play(0), -2);  // silence; slot 0 has no file
     EXPECT_EQ(music.iNowPlaying, 0);
+    EXPECT_EQ(gSeamCalls.iMidiStop, iStops + 1);
+    ::testing::internal::CaptureStderr();
+    music.Replay();  // F3 with nothing selected: nothing is looked for
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(music.Play(5), -2);  // a slot without a file stays selected
     EXPECT_EQ(music.iNowPlaying, 5);
     music.Replay();
@@ -67,6 +72,12 @@ TEST_F(MusicTest, PlaySelectsAndLoopsASlot) {
     EXPECT_EQ(music.Play(250), -1);
     EXPECT_EQ(music.Play(-1), -1);
     EXPECT_EQ(music.iNowPlaying, 5);
+    // Slot 0 is silence even when a record names a piece for it.
+    Load("BGM 0 Zero { file = march }");
+    EXPECT_EQ(music.Play(5), -2);
+    EXPECT_EQ(music.Play(0), 0);
+    music.Replay();
+    EXPECT_EQ(gSeamCalls.iMidiPlay, 1);
 }
 
 TEST_F(MusicTest, WithMusicOffNothingIsReadUntilReplay) {
