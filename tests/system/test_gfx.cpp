@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #include "support/fixtures.h"
 #include "system/globals.h"
@@ -150,6 +151,13 @@ TEST_F(GfxTest, ImagesPastTheBudgetGiveThePlaceholderUntilOthersAreFreed) {
     for (BITMAP* b : m)
         if (b) destroy_bitmap(b);
     EXPECT_EQ(gfxBudgetUsed(), iBefore);
+    // A copy is the picture itself, every pixel of it.
+    BITMAP* mSheet = gfxLoad("a", "units");
+    BITMAP* mCopy = gfxCopy(mSheet);
+    for (const auto& p : {std::pair{0, 0}, std::pair{99, 3}})
+        EXPECT_EQ(getpixel(mCopy, p.first, p.second), makecol(10, 20, 30));
+    destroy_bitmap(mCopy);
+    destroy_bitmap(mSheet);
 }
 
 // A chart whose palette i, shade j is (10 + i, 20 + j, 0).
