@@ -397,6 +397,16 @@ class BattleTest(unittest.TestCase):
             game.click(600, 440)
             self.banner_gone(game)
             game.key("Escape")
+            # A second battle: what the first held was given back when it was freed,
+            # so the same sheets load again and no more are refused.
+            first = game.stderr
+            self.start_battle(game, started=True)
+            game.wait_screen("loaded-again", lambda s: s.colours((440, 430, 600, 470))[WHITE] < 50,
+                             timeout=180)
+            game.wait_screen("banner-again", banner_showing)
+            self.assertEqual(game.stderr[len(first):].count("the placeholder stands in"),
+                             first.count("the placeholder stands in"), game.stderr)
+            game.key("Escape")
             game.wait_screen("title-after", fixtures.title_ready)
             game.click(*QUIT)
             self.assertEqual(game.wait_exit(), 0, game.output)

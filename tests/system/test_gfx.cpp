@@ -132,6 +132,7 @@ TEST_F(GfxTest, ImagesPastTheBudgetGiveThePlaceholderUntilOthersAreFreed) {
     for (const stStep& c : sSteps) {
         ::testing::internal::CaptureStderr();
         if (c.fnMake) {
+            if (m[c.iSlot]) destroy_bitmap(m[c.iSlot]);  // a placeholder, not counted
             m[c.iSlot] = c.fnMake();
             EXPECT_EQ(m[c.iSlot]->w, c.iWidth) << c.tWhat;
         } else {
