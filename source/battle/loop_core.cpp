@@ -49,7 +49,8 @@ int CMainLoop::SetUnit_(int iUnit, int x, int y) {
     u.tDescription = faction[f].tDescription;
     u.bActive = true;
     if (u.mImage) destroy_bitmap(u.mImage);
-    u.mImage = k.mUnit ? create_bitmap(k.mUnit->w, k.mUnit->h) : nullptr;
+    // Counted against the image budget: a hundred copies of a large sheet would fill the memory.
+    u.mImage = k.mUnit ? gfxCopy(k.mUnit) : nullptr;
     u.iX = x * giTileX;
     u.iY = y * giTileY;
     u.iLocX = x;
@@ -85,10 +86,7 @@ int CMainLoop::SetUnit_(int iUnit, int x, int y) {
         giTeams++;
     }
     faction[f].iUnits++;
-    if (u.mImage) {
-        blit(k.mUnit, u.mImage, 0, 0, 0, 0, k.mUnit->w, k.mUnit->h);
-        colorSwap(u.mImage, 0, faction[f].iColor);
-    }
+    if (u.mImage) colorSwap(u.mImage, 0, faction[f].iColor);
     map.iGeneric[x][y] = 0;
     return 0;
 }

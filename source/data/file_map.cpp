@@ -17,7 +17,6 @@
 #include "data/map_data.h"
 #include "data/map_terrain-data.h"
 #include "data/ruleset_core.h"
-#include "system/sys_fatal.h"
 #include "system/sys_textfile.h"
 
 namespace {
@@ -70,43 +69,69 @@ bool ReadNumber_(CTextFile& f, int& iValue) {
     return true;
 }
 
-bool Parse_(const std::string& tFile, stMapFile& m) {
+bool Refused_(std::string& tWhy, const std::string& tReason) {
+    tWhy = tReason;
+    return false;
+}
+
+// Reads and checks the whole file into m; false with the reason in tWhy.
+bool Parse_(const std::string& tFile, stMapFile& m, std::string& tWhy) {
     CTextFile f;
     std::string tFirst;
-    if (!f.Open(tFile)) return false;
+    if (!f.Open(tFile)) return Refused_(tWhy, "not a regular file that can be read");
     const bool bWhole = f.GetLine(tFirst, giMaxMapLine);
-    if (!bWhole && tFirst.empty()) return false;  // an empty file
+    if (!bWhole && tFirst.empty()) return Refused_(tWhy, "the file is empty");
     if (tFirst != gtMapHeader) {
-        sysMessage(tFirst.substr(0, giMaxMapLine));
-        return false;
+        // The line itself is not repeated: it may be anything, binary data too.
+        const std::string tHeader = gtMapHeader;
+        if (tFirst.compare(0, tHeader.size() + 1, tHeader + "\r") == 0)
+            return Refused_(tWhy, "its lines end in a carriage return alone; a map file's lines "
+                                  "end in a line feed");
+        return Refused_(tWhy, "not a map file: its first line is not \"" + tHeader + "\"");
     }
-    if (!ReadText_(f, m.tVersion)) return false;
+    const std::string tCut =
+        "a header line is missing or longer than " + std::to_string(giMaxMapLine) + " characters";
+    if (!ReadText_(f, m.tVersion)) return Refused_(tWhy, tCut);
     if (m.tVersion == gtMapOldVersion) {
         m.tRuleSet = "classic";
         m.iPerCell = iOldCellValues;
     } else if (m.tVersion == gtMapVersion) {
-        if (!ReadText_(f, m.tRuleSet)) return false;
+        if (!ReadText_(f, m.tRuleSet)) return Refused_(tWhy, tCut);
         if (m.tRuleSet == "default" || m.tRuleSet == "Default") m.tRuleSet = "classic";
         m.iPerCell = iCellValues;
     } else {
-        return false;
+        return Refused_(tWhy, std::string("an unknown version: the second line is neither \"") +
+                                  gtMapVersion + "\" nor \"" + gtMapOldVersion + "\"");
     }
     if (!ReadText_(f, m.tName) || !ReadText_(f, m.tAuthor) || !ReadText_(f, m.tDescription))
-        return false;
-    if (!ReadNumber_(f, m.iSizeX) || !ReadNumber_(f, m.iSizeY)) return false;
+        return Refused_(tWhy, tCut);
+    if (!ReadNumber_(f, m.iSizeX) || !ReadNumber_(f, m.iSizeY))
+        return Refused_(tWhy, "the width and height are missing or not numbers");
+    const std::string tSize = std::to_string(m.iSizeX) + " by " + std::to_string(m.iSizeY);
     if (m.iSizeX < 1 || m.iSizeX > giMaxMapSize || m.iSizeY < 1 || m.iSizeY > giMaxMapSize)
-        return false;
+        return Refused_(tWhy, "a size of " + tSize + " cells; width and height run from 1 to " +
+                                  std::to_string(giMaxMapSize));
     // Exactly the declared cells: fewer values or more than the format holds
     // (a file of another version relabelled, say) make the file damaged.
     const std::size_t iNeeded = static_cast<std::size_t>(m.iSizeX) * m.iSizeY * m.iPerCell;
     m.iValues.resize(iNeeded);
-    for (int& iValue : m.iValues)
-        if (!ReadNumber_(f, iValue)) return false;
-    if (SkipSpace_(f)) return false;
+    for (std::size_t i = 0; i < iNeeded; i++) {
+        if (!ReadNumber_(f, m.iValues[i])) {
+            const std::size_t iCell = i / m.iPerCell;
+            return Refused_(tWhy, "damaged: the values of cell (" +
+                                      std::to_string(iCell / m.iSizeY + 1) + ", " +
+                                      std::to_string(iCell % m.iSizeY + 1) +
+                                      ") end early or are not all numbers");
+        }
+    }
+    if (SkipSpace_(f)) return Refused_(tWhy, "damaged: it holds more than its " + tSize + " cells");
     int iPlaced = 0;
     for (std::size_t c = 0; c < iNeeded; c += m.iPerCell)
         if (m.iValues[c + 8] != 0) iPlaced++;
-    return iPlaced <= iMaxPlacedUnits;
+    if (iPlaced > iMaxPlacedUnits)
+        return Refused_(tWhy, std::to_string(iPlaced) + " units placed; a map holds at most " +
+                                  std::to_string(iMaxPlacedUnits));
+    return true;
 }
 
 // The values of a map that its rule set lacks, counted by what was wrong with
@@ -186,11 +211,13 @@ int Apply_(const std::string& tFile, const stMapFile& m) {
     return d.iTotal;
 }
 
-// The mode of the map file: that of the file it replaces, else what creating a
-// new file gives (0666 less the process's mask).
+// The mode of the map file: the permissions of the plain file it replaces
+// (without set-user, set-group or sticky bits), else what creating a new file
+// gives (0666 less the process's mask). A link at the name is replaced, not
+// followed: its target's permissions are not taken.
 mode_t NewMode_(const std::string& tFile) {
     struct stat sInfo;
-    if (stat(tFile.c_str(), &sInfo) == 0 && S_ISREG(sInfo.st_mode)) return sInfo.st_mode & 07777;
+    if (lstat(tFile.c_str(), &sInfo) == 0 && S_ISREG(sInfo.st_mode)) return sInfo.st_mode & 0777;
     const mode_t iMask = umask(0);
     umask(iMask);
     return 0666 & ~iMask;
@@ -219,11 +246,11 @@ int saveMap(const std::string& tFile) {
     // A temporary file in the same folder, made exclusively under a name of its
     // own (nothing planted there is followed, two saves never share one), then
     // renamed over the map. Its leading dot keeps a file that a killed save left
-    // behind out of the load dialog's listing.
+    // behind out of the load dialog's listing; it is short whatever the map's
+    // name, so every name that fits the folder can be saved.
     const std::size_t iSlash = tFile.find_last_of('/');
-    const std::size_t iName = iSlash == std::string::npos ? 0 : iSlash + 1;
-    const std::string tFolder = tFile.substr(0, iName);
-    std::string tTemporary = tFolder + "." + tFile.substr(iName) + ".saving-XXXXXX";
+    const std::string tFolder = tFile.substr(0, iSlash == std::string::npos ? 0 : iSlash + 1);
+    std::string tTemporary = tFolder + ".saving-XXXXXX";
     const int iFd = mkstemp(tTemporary.data());
     if (iFd < 0) return -1;
     std::FILE* p = fchmod(iFd, NewMode_(tFile)) == 0 ? fdopen(iFd, "w") : nullptr;
@@ -263,7 +290,12 @@ int saveMap(const std::string& tFile) {
 
 int loadMap(const std::string& tFile, int* piDropped) {
     stMapFile m;
-    if (!exists(tFile.c_str()) || !Parse_(tFile, m)) return -1;
+    std::string tWhy;
+    if (!exists(tFile.c_str())) tWhy = "there is no such file";
+    if (!tWhy.empty() || !Parse_(tFile, m, tWhy)) {
+        std::fprintf(stderr, "%s: refused: %s\n", tFile.c_str(), tWhy.c_str());
+        return -1;
+    }
     const std::string tProblem = rulesetProblem(m.tRuleSet);
     if (!tProblem.empty()) {
         std::fprintf(stderr, "%s: rule set \"%s\" cannot be loaded: %s\n", tFile.c_str(),

@@ -5,6 +5,7 @@
 #include "gui/gui_buttons.h"
 #include "gui/gui_main.h"
 #include "system/globals.h"
+#include "system/sys_gfx.h"
 #include "system/sys_input.h"
 #include "system/sys_text-objects.h"
 
@@ -45,15 +46,14 @@ void titleLanguageSelect() {
     txtNew(5, 16, 456, tCredits, 1, 0, 0, 0);
     for (const stLanguageButton& b : sButtons) butNew(b.iId, b.iX, iButtonY, b.tImage, 0);
 
-    // A literal path, outside the image search; without it the GUI stands on black.
-    BITMAP* mBackdrop = load_bitmap("system/images/bg/generic_01.jpg", nullptr);
+    // A literal path, outside the image search but with its checks; a backdrop
+    // that cannot be read gives the placeholder, and the GUI stands on black.
+    BITMAP* mBackdrop = gfxLoadFile("system/images/bg/generic_01.jpg");
     bool bChosen = false;
     while (!bChosen && !key[KEY_ESC]) {
         displayAllOver([mBackdrop] {
-            if (mBackdrop)
-                blit(mBackdrop, mBuffer, 0, 0, 0, 0, mBackdrop->w, mBackdrop->h);
-            else
-                clear_to_color(mBuffer, makecol(0, 0, 0));
+            clear_to_color(mBuffer, makecol(0, 0, 0));
+            blit(mBackdrop, mBuffer, 0, 0, 0, 0, mBackdrop->w, mBackdrop->h);
         });
         for (const stLanguageButton& b : sButtons) {
             if (butCheck(b.iId)) {
@@ -63,7 +63,7 @@ void titleLanguageSelect() {
             }
         }
     }
-    if (mBackdrop) destroy_bitmap(mBackdrop);
+    destroy_bitmap(mBackdrop);
     butKillAll();
     txtKillAll();
     keyReset();

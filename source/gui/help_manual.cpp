@@ -2,6 +2,7 @@
 
 #include <allegro.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "gui/gui_main.h"
 #include "system/globals.h"
 #include "system/lang_parser.h"
+#include "system/sys_font.h"
 #include "system/sys_input.h"
 #include "system/sys_screen.h"
 #include "system/sys_text-objects.h"
@@ -22,8 +24,21 @@ constexpr int iExitButton = 0;
 constexpr int iFirstEntry = 10;  // menu text objects and buttons
 constexpr int iTitleLine = 1;    // text object
 constexpr int iExitLabel = 0;    // text object
+constexpr int iExitTop = 424;    // the exit button's top edge
+constexpr int iMenuX = 32;
+constexpr int iMenuTop = 64;
+constexpr int iEntryHeight = 16;
+constexpr int iMenuWidth = 112;  // the entries' link buttons
+constexpr int iMenuFont = 1;
 
 int Mask_() { return makecol(255, 0, 255); }
+
+// The longest start of the text that fits the menu's width.
+std::string MenuClipped_(const std::string& tText) {
+    std::size_t n = 0;
+    while (n < tText.size() && txtWidth(iMenuFont, tText.substr(0, n + 1), 0, -1) <= iMenuWidth) n++;
+    return tText.substr(0, n);
+}
 
 }  // namespace
 
@@ -40,14 +55,16 @@ int CHtml::NewPage_(int iPage, int iSetX, int iSetY, int iSetW, int iSetH, int i
 }
 
 int CHtml::parHTML_(int iPage, std::string tFile) {
-    const std::string tPath = tCurrentPath + tFile + ".txt";
+    // A link is a page of the manual's folder: one that leads elsewhere is missing.
+    const std::string tPath = htmPageFile(tCurrentPath, tFile);
     std::vector<stHtmlBlock> vBlocks;
     // In debug mode the page is an opaque black panel; else it lets the backdrop through.
     clear_to_color(mPage[iPage], sys_bDebugMode ? makecol(0, 0, 0) : Mask_());
-    if (!htmReadPage(tPath, vBlocks)) {
-        std::fprintf(stderr, "help: cannot read the page %s\n", tPath.c_str());
+    if (tPath.empty() || !htmReadPage(tPath, vBlocks)) {
+        const std::string tShown = tPath.empty() ? tFile : tPath;
+        std::fprintf(stderr, "help: cannot read the page %s\n", tShown.c_str());
         tTitle[iPage].clear();
-        vBlocks = {{"/p", txt.Get("missing") + "/n " + tPath}};
+        vBlocks = {{"/p", txt.Get("missing") + "/n " + tShown}};
     }
     htmLayOut(mPage[iPage], iMargin[iPage], vBlocks, tTitle[iPage]);
     return 0;
@@ -55,10 +72,13 @@ int CHtml::parHTML_(int iPage, std::string tFile) {
 
 int CHtml::parMENU_(int, std::string tFile) {
     const int iEntries = htmReadMenu(tFile, sMenu);
-    for (int i = 0; i < iEntries; i++) {
-        txtNew(iFirstEntry + i, 32, 68 + 16 * i, sMenu[i].tName, 1, 0, 0, 0);
+    // Entries below the last one that fits above the exit button are not shown.
+    const int iShown = std::min(iEntries, (iExitTop - iMenuTop) / iEntryHeight);
+    for (int i = 0; i < iShown; i++) {
+        const int iY = iMenuTop + iEntryHeight * i;
+        txtNew(iFirstEntry + i, iMenuX, iY + 4, MenuClipped_(sMenu[i].tName), iMenuFont, 0, 0, 0);
         if (sMenu[i].tLink.empty()) continue;
-        butNew(iFirstEntry + i, 32, 64 + 16 * i, "plain_small", 0);
+        butNew(iFirstEntry + i, iMenuX, iY, "plain_small", 0);
         butOpacity(iFirstEntry + i, 128);
     }
     return iEntries < 0 ? -1 : 0;

@@ -41,6 +41,13 @@ bool Opens_(const std::string& tName) {
 
 }  // namespace
 
+std::string htmPageFile(const std::string& tFolder, const std::string& tName) {
+    if (tName.empty() || tName == "." || tName == ".." ||
+        tName.find_first_of(std::string("/\0", 2)) != std::string::npos)
+        return "";
+    return tFolder + tName + ".txt";
+}
+
 bool htmReadPage(const std::string& tPath, std::vector<stHtmlBlock>& vBlocks) {
     vBlocks.clear();
     CTextFile pFile;

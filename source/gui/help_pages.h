@@ -24,6 +24,11 @@ struct stHtmlBlock {
     std::string tText;
 };
 
+// The file of page tName (no ".txt") in the manual's folder tFolder, or "" when
+// the name would lead out of it or to another name: a folder separator or a
+// zero byte in it, or "." or "..".
+std::string htmPageFile(const std::string& tFolder, const std::string& tName);
+
 // Reads the page file into the blocks it draws, in file order; text outside a
 // block is dropped, and the end of the file drops an unfinished tag or block.
 // False when the file cannot be opened.

@@ -5,6 +5,7 @@
 #include <loadpng.h>
 
 #include "system/globals.h"
+#include "system/sys_image-budget.h"
 #include "system/sys_image-file.h"
 
 namespace {
@@ -66,20 +67,50 @@ std::string FindImage_(const std::string& tRelative) {
     return "";
 }
 
+BITMAP* Placeholder_() {
+    BITMAP* mPlaceholder = create_bitmap(iPlaceholderSize, iPlaceholderSize);
+    clear_to_color(mPlaceholder, makecol(255, 0, 255));
+    return mPlaceholder;
+}
+
+// The image at tPath, or null when it is not a format the library reads, cannot
+// be decoded, declares a size beyond what the program reads, or fnAllow refuses
+// its size.
+BITMAP* Decode_(const std::string& tPath, const std::function<bool(int, int)>& fnAllow) {
+    EImageFormat eFormat;
+    if (tPath.empty() || !gfxFormatOf(tPath, eFormat)) return nullptr;
+    return gfxDecode(tPath, eFormat, load_bitmap, fnAllow);
+}
+
 }  // namespace
 
 BITMAP* gfxLoad(const std::string& tFile, const std::string& tLocation) {
     iLoads++;
     const std::string tFound = FindImage_(gfxRelativeName(tFile, tLocation));
-    EImageFormat eFormat;
-    // A file that exists but cannot be decoded, or declares a size beyond what the
-    // program reads, gives the placeholder too.
-    if (!tFound.empty() && gfxFormatOf(tFound, eFormat)) {
-        if (BITMAP* mImage = gfxDecode(tFound, eFormat, load_bitmap)) return mImage;
-    }
-    BITMAP* mPlaceholder = create_bitmap(iPlaceholderSize, iPlaceholderSize);
-    clear_to_color(mPlaceholder, makecol(255, 0, 255));
-    return mPlaceholder;
+    // The system's own images are not counted: the budget bounds what others bring.
+    if (tFound.compare(0, sys_tSysPath.size(), sys_tSysPath) == 0) return gfxLoadFile(tFound);
+    BITMAP* mImage = Decode_(tFound, [&tFound](int iWidth, int iHeight) {
+        return gfxBudgetAllows(gfxImageBytes(iWidth, iHeight), tFound);
+    });
+    if (!mImage) return Placeholder_();
+    gfxBudgetCharge(mImage, tFound);
+    return mImage;
+}
+
+BITMAP* gfxLoadFile(const std::string& tPath) {
+    if (BITMAP* mImage = Decode_(tPath, nullptr)) return mImage;
+    return Placeholder_();
+}
+
+BITMAP* gfxCopy(BITMAP* mFrom) {
+    const std::string tFile = gfxBudgetFile(mFrom);
+    const std::string tNamed = "a copy of " + (tFile.empty() ? "an image" : tFile);
+    if (!gfxBudgetAllows(gfxImageBytes(mFrom->w, mFrom->h), tNamed)) return Placeholder_();
+    BITMAP* mCopy = create_bitmap(mFrom->w, mFrom->h);
+    if (!mCopy) return Placeholder_();
+    blit(mFrom, mCopy, 0, 0, 0, 0, mFrom->w, mFrom->h);
+    gfxBudgetCharge(mCopy, tFile);
+    return mCopy;
 }
 
 int gfxLoads() { return iLoads; }

@@ -13,8 +13,15 @@ std::string gfxRelativeName(const std::string& tFile, const std::string& tLocati
 // folder) for no profile.
 std::string gfxProfileRoot(const std::string& tName);
 // Loads tFile (no extension) from the first root and extension that has it; never
-// returns null: a missing or unreadable file gives a 16 by 16 magenta bitmap.
-// The caller owns the result.
+// returns null: a missing or unreadable file gives a 16 by 16 magenta bitmap, and
+// so does a file outside the system's folder that would pass the image budget
+// (sys_image-budget), which it counts against. The caller owns the result.
 BITMAP* gfxLoad(const std::string& tFile, const std::string& tLocation);
+// Loads the image file at tPath (its extension picks the format) with the same
+// checks, or gives the placeholder; not counted against the budget.
+BITMAP* gfxLoadFile(const std::string& tPath);
+// A copy of mFrom counted against the image budget, or the placeholder when it
+// would pass it. The caller owns the result.
+BITMAP* gfxCopy(BITMAP* mFrom);
 // How many images gfxLoad has made so far.
 int gfxLoads();

@@ -51,6 +51,26 @@ bool PngSize_(stFile& f, int& iWidth, int& iHeight) {
     return true;
 }
 
+// The file's length in bytes; -1 when it cannot be told.
+long long Length_(stFile& f) {
+    const long iAt = std::ftell(f.p);
+    const long long iLength = std::fseek(f.p, 0, SEEK_END) == 0 ? std::ftell(f.p) : -1;
+    std::fseek(f.p, iAt, SEEK_SET);
+    return iLength;
+}
+
+// Whether the pixel rows, each padded to a multiple of 4 bytes, lie whole in the
+// file from iStart on: the library's reader takes what lies past the end as
+// white pixels (or, for palette images, whole rows of one colour).
+bool PixelsFit_(stFile& f, unsigned long long iStart, int iWidth, int iHeight, std::uint32_t iBits) {
+    const unsigned long long iRow = (static_cast<unsigned long long>(iWidth) * iBits + 31) / 32 * 4;
+    const long long iLength = Length_(f);
+    if (iLength < 0 || iStart > static_cast<unsigned long long>(iLength)) return false;
+    // Divided rather than multiplied: a declared size can be far past any file.
+    const unsigned long long iRoom = static_cast<unsigned long long>(iLength) - iStart;
+    return iHeight == 0 || iRow <= iRoom / static_cast<unsigned long long>(iHeight);
+}
+
 // The file header, then the information header: the old 12-byte form holds
 // 16-bit sizes, every later form 32-bit ones. A negative height (a picture
 // stored top row first) is refused: the library's reader makes a bitmap of
@@ -60,27 +80,38 @@ bool PngSize_(stFile& f, int& iWidth, int& iHeight) {
 // of 256: an offset that makes more is refused (4-byte entries after the
 // 40-byte header, 3-byte ones after the 12-byte one; bit-field images have none).
 // Run-length encoded images are refused too: the library's decoders write where
-// the data says, past the end of the bitmap when the data is damaged.
+// the data says, past the end of the bitmap when the data is damaged. The
+// reader goes to the offset for the pixels, except in bit-field images, whose
+// pixels follow the three masks after the header; a file shorter than its
+// pixels is refused.
 bool BmpSize_(stFile& f, int& iWidth, int& iHeight) {
     constexpr std::uint32_t iPaletteSize = 256;
     constexpr std::uint32_t iRunLength8 = 1, iRunLength4 = 2, iBitFields = 3;
+    constexpr std::uint32_t iFileHeader = 14, iCoreHeader = 12, iInfoHeader = 40, iMasks = 12;
     unsigned char b[34];
     if (!f.Read(b, 26) || b[0] != 'B' || b[1] != 'M') return false;
     const std::uint32_t iDataOffset = Little_(b + 10, 4);
     const std::uint32_t iInfoSize = Little_(b + 14, 4);
-    if (iInfoSize == 12) {
+    if (iInfoSize == iCoreHeader) {
         iWidth = static_cast<int>(Little_(b + 18, 2));
         iHeight = static_cast<int>(Little_(b + 20, 2));
-        return iDataOffset <= 14 + 12 + 3 * iPaletteSize;
+        return iDataOffset <= iFileHeader + iCoreHeader + 3 * iPaletteSize &&
+               PixelsFit_(f, std::max(iDataOffset, iFileHeader + iCoreHeader), iWidth, iHeight,
+                          Little_(b + 24, 2));
     }
-    if (iInfoSize < 40 || !f.Read(b + 26, 8)) return false;
+    if (iInfoSize < iInfoHeader || !f.Read(b + 26, 8)) return false;
     const auto iW = static_cast<std::int32_t>(Little_(b + 18, 4));
     const auto iH = static_cast<std::int32_t>(Little_(b + 22, 4));
+    const std::uint32_t iBits = Little_(b + 28, 2);
     const std::uint32_t iCompression = Little_(b + 30, 4);
     if (iW < 0 || iH < 0 || iCompression == iRunLength8 || iCompression == iRunLength4) return false;
     iWidth = iW;
     iHeight = iH;
-    return iCompression == iBitFields || iDataOffset <= 14 + 40 + 4 * iPaletteSize;
+    if (iCompression == iBitFields)
+        return PixelsFit_(f, iFileHeader + iInfoHeader + iMasks, iWidth, iHeight, iBits);
+    return iDataOffset <= iFileHeader + iInfoHeader + 4 * iPaletteSize &&
+           PixelsFit_(f, std::max<unsigned long long>(iDataOffset, 0ULL + iFileHeader + iInfoSize),
+                      iWidth, iHeight, iBits);
 }
 
 bool JpegSize_(stFile& f, int& iWidth, int& iHeight) {
@@ -193,11 +224,12 @@ bool gfxImageSize(const std::string& tPath, EImageFormat eFormat, int& iWidth, i
 }
 
 BITMAP* gfxDecode(const std::string& tPath, EImageFormat eFormat,
-                  BITMAP* (*fnDecode)(const char*, RGB*)) {
+                  BITMAP* (*fnDecode)(const char*, RGB*),
+                  const std::function<bool(int, int)>& fnAllow) {
     int iWidth = 0;
     int iHeight = 0;
     if (!gfxImageSize(tPath, eFormat, iWidth, iHeight) || iWidth < 1 || iHeight < 1 ||
-        iWidth > giMaxImageSide || iHeight > giMaxImageSide)
+        iWidth > giMaxImageSide || iHeight > giMaxImageSide || (fnAllow && !fnAllow(iWidth, iHeight)))
         return nullptr;
     // The library's loaders convert what they decode to the colour depth in force,
     // in the game's display modes through its generic pixel calls: a 24-bit

@@ -3,6 +3,7 @@
 // that fails part-way frees what the decoder made.
 #pragma once
 
+#include <functional>
 #include <string>
 
 struct BITMAP;
@@ -24,7 +25,9 @@ bool gfxFormatOf(const std::string& tPath, EImageFormat& eFormat);
 // entries, run-length data; a JPEG file that gfxJpegCheck refuses).
 bool gfxImageSize(const std::string& tPath, EImageFormat eFormat, int& iWidth, int& iHeight);
 // Decodes the file with fnDecode (the library's load_bitmap, load_bmp, ...) when
-// its header reads as eFormat with a size of 1 to giMaxImageSide each way; null
-// otherwise or when the decoder fails. The caller owns the result.
+// its header reads as eFormat with a size of 1 to giMaxImageSide each way and
+// fnAllow (when given) allows that width and height; null otherwise or when the
+// decoder fails. The caller owns the result.
 BITMAP* gfxDecode(const std::string& tPath, EImageFormat eFormat,
-                  BITMAP* (*fnDecode)(const char*, RGB*));
+                  BITMAP* (*fnDecode)(const char*, RGB*),
+                  const std::function<bool(int, int)>& fnAllow = nullptr);

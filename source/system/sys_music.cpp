@@ -7,7 +7,6 @@
 
 #include "system/globals.h"
 #include "system/script_parse.h"
-#include "system/sys_fatal.h"
 #include "system/sys_seams.h"
 #include "system/sys_textfile.h"
 
@@ -70,24 +69,35 @@ int CMusic::Play(int iSlot) {
     iNowPlaying = iSlot;
     if (tBGM[iSlot].empty()) return -2;
     if (iSlot == 0) return 0;
-    const std::string tFile = sys_tPath + sys_tMusicPath + tBGM[iSlot] + ".mid";
-    if (!exists(tFile.c_str())) {
-        const std::string tWhy = "Cannot find the " + tFile + " file.";
-        std::fprintf(stderr, "Music Error: %s\n", tWhy.c_str());
-        sysFatal("Music Error\n\n" + tWhy, sys_iExitMissingFile);
-    }
-    // Read only when it is a regular file (a FIFO would block the library's
-    // reader) whose tracks fit in it.
-    vBGM = MidiFits_(tFile) ? load_midi(tFile.c_str()) : nullptr;
-    if (!vBGM) std::fprintf(stderr, "Music Error: %s cannot be read as a MIDI file; no music plays.\n", tFile.c_str());
-    if (vBGM && sys_bMusicOn) sys_seams.MidiPlay(vBGM, iBGMStart[iSlot], iBGMLoop[iSlot]);
+    // With music off nothing is read: F3 loads the piece when it turns music on.
+    if (sys_bMusicOn) Start_();
     return 0;
 }
 
 int CMusic::Replay() {
-    if (sys_bMusicOn && iNowPlaying != 0 && vBGM)
+    if (!sys_bMusicOn || iNowPlaying == 0 || tBGM[iNowPlaying].empty()) return 0;
+    if (vBGM)
         sys_seams.MidiPlay(vBGM, iBGMStart[iNowPlaying], iBGMLoop[iNowPlaying]);
+    else
+        Start_();
     return 0;
+}
+
+void CMusic::Start_() {
+    const std::string tFile = sys_tPath + sys_tMusicPath + tBGM[iNowPlaying] + ".mid";
+    // A piece that cannot be played never ends the battle: it is named, and it is silent.
+    if (!exists(tFile.c_str())) {
+        std::fprintf(stderr, "Music Error: Cannot find the %s file; no music plays.\n", tFile.c_str());
+        return;
+    }
+    // Read only when it is a regular file (a FIFO would block the library's
+    // reader) whose tracks fit in it.
+    vBGM = MidiFits_(tFile) ? load_midi(tFile.c_str()) : nullptr;
+    if (vBGM)
+        sys_seams.MidiPlay(vBGM, iBGMStart[iNowPlaying], iBGMLoop[iNowPlaying]);
+    else
+        std::fprintf(stderr, "Music Error: %s cannot be read as a MIDI file; no music plays.\n",
+                     tFile.c_str());
 }
 
 int CMusic::Stop() {

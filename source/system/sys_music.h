@@ -16,10 +16,12 @@ public:
     int iBGMEnd[sys_iMaxBGMs] = {};
     int iNowPlaying = 0;              // selected slot; 0 = silence
 
-    // Selects a slot and plays its piece looped while music is on; 0, -1 for a
-    // slot outside the list, -2 for a slot without a file. A missing file is fatal.
+    // Selects a slot and, while music is on, loads its piece and plays it looped;
+    // 0, -1 for a slot outside the list, -2 for a slot without a file. A file
+    // that is missing or cannot be read is named on standard error and nothing plays.
     int Play(int iSlot);
-    // Starts the loaded piece again from its beginning (music on, a slot selected).
+    // Starts the selected piece from its beginning (music on, a slot selected),
+    // loading it first when it was selected while music was off.
     int Replay();
     int Stop();
     // Stops, frees the piece and empties every slot.
@@ -27,6 +29,9 @@ public:
 
 private:
     MIDI* vBGM = nullptr;
+
+    // Loads the selected slot's piece and plays it looped.
+    void Start_();
 };
 
 // Empties the list and fills it from a "bgm.data" file; -1 when it does not exist.

@@ -277,6 +277,54 @@ std::string EditedFixture(const std::string& tName,
     return tText;
 }
 
+// The file's content, whole.
+std::string Content(const std::string& tFile) {
+    std::ifstream f(tFile, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+TEST_F(MapTest, DamagedFilesAreRefusedWithTheReasonOnStandardErrorAlone) {
+    std::string tCrOnly = Content(Fixture("current.map"));
+    std::replace(tCrOnly.begin(), tCrOnly.end(), '\n', '\r');
+    std::string tBinary;
+    for (int i = 0; i < 2048; i++) tBinary += static_cast<char>(i * 7 % 256);
+    const std::string tLongFirst = "Korvanthelmire " + std::string(490, 'x') + "\n";
+    struct stCase {
+        const char* tName;
+        std::string tContent;
+        const char* tWhy;
+    };
+    const stCase sCases[] = {
+        {"wrong first line", "%s %n Some Other File\nver. 0.5.0\n",
+         "not a map file: its first line is not \"Korvanthelmire Map File\""},
+        {"CR-only line ends", tCrOnly, "its lines end in a carriage return alone"},
+        {"binary data", tBinary, "not a map file"},
+        {"a first line of 505 bytes", tLongFirst, "not a map file"},
+        {"empty", "", "the file is empty"},
+        {"unknown version", "Korvanthelmire Map File\nver. 9\n", "an unknown version"},
+        {"a header cut short", "Korvanthelmire Map File\nver. 0.5.0\nclassic\nname\n",
+         "a header line is missing or longer than 499 characters"},
+        {"a damaged size", Content(Fixture("current.map")).substr(0, 60) + "x\n",
+         "the width and height are missing or not numbers"},
+        {"a value cut short", Content(Fixture("truncated.map")), "damaged: the values of cell ("},
+        {"too wide", Content(Fixture("size_too_wide.map")), "width and height run from 1 to 120"},
+        {"too many units", Content(Fixture("too_many_units.map")), "units placed; a map holds at most 100"},
+    };
+    for (const stCase& c : sCases) {
+        tmp.Write("d.map", c.tContent);
+        ::testing::internal::CaptureStdout();  // where a message box writes without a display
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(loadMap("d.map"), -1) << c.tName;
+        const std::string tReport = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), "") << c.tName;
+        EXPECT_EQ(tReport.rfind("d.map: refused: ", 0), 0u) << c.tName << ": " << tReport;
+        EXPECT_NE(tReport.find(c.tWhy), std::string::npos) << c.tName << ": " << tReport;
+        // One line, and never the file's own bytes.
+        EXPECT_EQ(std::count(tReport.begin(), tReport.end(), '\n'), 1) << c.tName;
+        EXPECT_EQ(tReport.find("xxxx"), std::string::npos) << c.tName;
+    }
+}
+
 TEST_F(MapTest, ExactlyTheDeclaredCellsAreRead) {
     struct stCase {
         const char* tName;
@@ -297,6 +345,7 @@ TEST_F(MapTest, ExactlyTheDeclaredCellsAreRead) {
          -1},
         {"a number of 30 digits", [](auto& t) { t[8] = std::string(30, '1'); }, -1},
         {"no columns and no cells", [](auto& t) { t.resize(8); t[6] = "0"; }, -1},
+        {"one cell", [](auto& t) { t.resize(8 + 11); t[6] = t[7] = "1"; }, 0},
     };
     for (const stCase& c : sCases) {
         tmp.Write("edited.map", EditedFixture("current.map", c.fnEdit));
@@ -332,11 +381,6 @@ TEST_F(MapTest, ARefusedRuleSetIsExplainedOnStandardError) {
         const std::string tReport = ::testing::internal::GetCapturedStderr();
         EXPECT_NE(tReport.find(std::string("r.map: ") + c.tWhy), std::string::npos) << tReport;
     }
-}
-
-std::string Content(const std::string& tFile) {
-    std::ifstream f(tFile, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
 }
 
 // The names in the folder, hidden ones too.
@@ -376,6 +420,60 @@ TEST_F(MapTest, SavingFollowsNoPlantedLinkAndKeepsThePermissions) {
     ASSERT_EQ(stat("new.map", &sInfo), 0);
     EXPECT_EQ(sInfo.st_mode & 07777, 0640u);
     EXPECT_EQ(Entries("."), (std::vector<std::string>{"m.map", "m.map.saving", "new.map", "shared", "victim"}));
+}
+
+TEST_F(MapTest, ASaveKeepsOnlyThePermissionBitsOfThePlainFileItReplaces) {
+    ASSERT_EQ(rulesetLoad("classic"), 0);
+    map.Clear();
+    const mode_t iMask = umask(022);
+    struct stCase {
+        mode_t iBefore;
+        mode_t iAfter;
+    };
+    const stCase sCases[] = {
+        {0604, 0604}, {0640, 0640}, {04755, 0755}, {02775, 0775}, {01777, 0777}, {06700, 0700},
+    };
+    struct stat sInfo;
+    for (const stCase& c : sCases) {
+        tmp.Write("m.map", "old");
+        ASSERT_EQ(chmod("m.map", c.iBefore), 0);
+        EXPECT_EQ(saveMap("m.map"), 0);
+        ASSERT_EQ(lstat("m.map", &sInfo), 0);
+        EXPECT_EQ(sInfo.st_mode & 07777, c.iAfter) << std::oct << c.iBefore;
+    }
+    // A link at the name is replaced by a plain file of a new file's mode; its
+    // target keeps its bytes and its mode.
+    tmp.Write("target", "precious");
+    ASSERT_EQ(chmod("target", 04700), 0);
+    fs::remove("m.map");
+    fs::create_symlink("target", "m.map");
+    EXPECT_EQ(saveMap("m.map"), 0);
+    ASSERT_EQ(lstat("m.map", &sInfo), 0);
+    EXPECT_TRUE(S_ISREG(sInfo.st_mode));
+    EXPECT_EQ(sInfo.st_mode & 07777, 0644u);
+    EXPECT_EQ(Content("target"), "precious");
+    ASSERT_EQ(stat("target", &sInfo), 0);
+    EXPECT_EQ(sInfo.st_mode & 07777, 04700u);
+    umask(iMask);
+}
+
+TEST_F(MapTest, EveryNameThatFitsTheFolderSaves) {
+    ASSERT_EQ(rulesetLoad("classic"), 0);
+    map.Clear();
+    map.tName = "Long";
+    const long iLongest = pathconf(".", _PC_NAME_MAX);
+    ASSERT_GE(iLongest, 255);
+    fs::create_directory("maps");
+    // The file name's length, ".map" included; the temporary file is left by none.
+    for (std::size_t n : {5u, 236u, 237u, 244u, 251u, 255u}) {
+        const std::string tName = std::string(n - 4, 'm') + ".map";
+        EXPECT_EQ(saveMap("maps/" + tName), 0) << n;
+        EXPECT_EQ(Entries("maps"), std::vector<std::string>{tName}) << n;
+        map.tName.clear();
+        EXPECT_EQ(loadMap("maps/" + tName), 0) << n;
+        EXPECT_EQ(map.tName, "Long") << n;
+        fs::remove("maps/" + tName);
+    }
 }
 
 // Runs fnChild in a child process and waits for it; its exit status.
@@ -431,22 +529,27 @@ TEST_F(MapTest, TwoSavesOfOneNameNeverMix) {
 TEST_F(MapTest, ASaveKilledHalfWayLeavesTheMapAndOnlyAHiddenFile) {
     ASSERT_EQ(rulesetLoad("classic"), 0);
     map.Clear();
-    fs::create_directory("maps");
-    tmp.Write("maps/m.map", "previous");
-    const int iStatus = InChild([] {
-        // The file size limit stops the write part-way, as a kill would.
-        const rlimit sLimit = {4096, 4096};
-        setrlimit(RLIMIT_FSIZE, &sLimit);
-        signal(SIGXFSZ, SIG_DFL);
-        if (chdir("maps") == 0) saveMap("m.map");  // a name without a folder part
-    });
-    ASSERT_TRUE(WIFSIGNALED(iStatus));
-    EXPECT_EQ(Content("maps/m.map"), "previous");
-    const std::vector<std::string> tNames = Entries("maps");
-    ASSERT_EQ(tNames.size(), 2u);
-    EXPECT_EQ(tNames[0][0], '.');
-    CFileList l;
-    EXPECT_EQ(l.Get("*", "maps/", 0), 1);  // the load dialog's listing
+    // A name without a folder part, saved from within the folder, and one with it.
+    for (const bool bInFolder : {true, false}) {
+        fs::create_directory("maps");
+        tmp.Write("maps/m.map", "previous");
+        const int iStatus = InChild([bInFolder] {
+            // The file size limit stops the write part-way, as a kill would.
+            const rlimit sLimit = {4096, 4096};
+            setrlimit(RLIMIT_FSIZE, &sLimit);
+            signal(SIGXFSZ, SIG_DFL);
+            if (!bInFolder) saveMap("maps/m.map");
+            else if (chdir("maps") == 0) saveMap("m.map");
+        });
+        ASSERT_TRUE(WIFSIGNALED(iStatus));
+        EXPECT_EQ(Content("maps/m.map"), "previous");
+        const std::vector<std::string> tNames = Entries("maps");
+        ASSERT_EQ(tNames.size(), 2u) << bInFolder;
+        EXPECT_EQ(tNames[0][0], '.');
+        CFileList l;
+        EXPECT_EQ(l.Get("*", "maps/", 0), 1);  // the load dialog's listing
+        fs::remove_all("maps");
+    }
 }
 
 TEST_F(MapTest, LongTextsAreCutToWhatTheReaderTakes) {

@@ -1,6 +1,9 @@
 """Map files and rule-set data written into a game run's working folder, and the
 title page as the runs wait for it."""
 
+import struct
+import zlib
+
 PLAINS, FORT = 1, 9
 
 
@@ -98,3 +101,15 @@ GUARD_CLASS = """CLASS 3 Guard {
 """
 
 DUEL_CLASS_FILE = "shared/rulesets/classic/data/class.data"
+
+
+def plain_png(width, height, colour=(255, 0, 255)):
+    """A PNG file of one colour: small, whatever the size it declares (56 KB
+    for 4096 by 4096)."""
+    def chunk(kind, body):
+        return (struct.pack(">I", len(body)) + kind + body
+                + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
+    rows = (b"\0" + bytes(colour) * width) * height
+    return (b"\x89PNG\r\n\x1a\n"
+            + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))

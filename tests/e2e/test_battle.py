@@ -404,6 +404,101 @@ class BattleTest(unittest.TestCase):
             game.key("Escape")
             self.assertEqual(game.wait_exit(), 0, game.output)
 
+    def end_turn(self, game, name):
+        """Ends the turn with a click on empty ground and the End turn menu's one entry."""
+        mouse = cell(3, 11)
+        before = game.screenshot(name + "-before")
+        game.click(*mouse)
+        entry = menu_entry(mouse, 0, 1)
+        game.wait_screen(name + "-menu", lambda s: s.pixel(*entry) != before.pixel(*entry))
+        game.click(*entry)
+
+    def test_a_missing_turn_music_ends_no_battle(self):
+        gone = "shared/rulesets/classic/sound/bgm/azure_tide.mid"  # faction 2's
+        named = "Music Error: Cannot find the %s file; no music plays." % gone
+        files = {"shared/maps/duel.map": fixtures.map_text(
+                     20, 15, units=[ARCHER + (1, 1), BRUTE + (2, 2)], forts=[BRUTE]),
+                 fixtures.DUEL_CLASS_FILE: fixtures.DUEL_CLASSES}
+        for music in ("ON", "OFF"):
+            with self.subTest(music), harness.Game(
+                    CONFIG, self.display, "music-missing-" + music, settings={"Music": music},
+                    delete=SHIPPED_MAPS + [gone], files=files) as game:
+                self.start_battle(game)
+                game.wait_screen("banner", banner_showing)
+                game.click(600, 440)
+                self.banner_gone(game)
+                self.end_turn(game, "end-turn-1")
+                # Faction 2's turn, its music missing: named (only when music is on), silent.
+                game.wait_screen("banner-2", banner_showing)
+                game.click(600, 440)
+                self.banner_gone(game)
+                if music == "ON":
+                    self.assertIn(named, game.stderr)
+                else:
+                    # With music off no music file is looked for; F3 turns it on,
+                    # and then the turn's piece is.
+                    self.assertNotIn("Music Error", game.stderr)
+                    game.key("F3")
+                    deadline = time.monotonic() + 5
+                    while named not in game.stderr and time.monotonic() < deadline:
+                        time.sleep(0.1)
+                    self.assertIn(named, game.stderr)
+                # Through the turn: the brute steps closer and waits (no enemy in its
+                # band: inventory, wait, cancel), then it is faction 1's turn again.
+                mouse = self.open_orders(game, BRUTE, (11, 7), 3, "brute-orders")
+                before = game.screenshot("brute-before-wait")
+                waited = self.choose(game, mouse, 1, 3, "brute-waited")
+                self.assertLess(brightness(waited, box(11, 7)), brightness(before, box(11, 7)) - 2000)
+                self.end_turn(game, "end-turn-2")
+                game.wait_screen("banner-1-again", banner_showing)
+                game.key("Escape")
+                game.wait_screen("title-after", fixtures.title_ready)
+                game.click(*QUIT)
+                self.assertEqual(game.wait_exit(), 0, game.output)
+                self.assertEqual(game.stderr.count("Music Error"), 1, game.stderr)
+
+    def test_huge_unit_sheets_stay_within_the_image_budget(self):
+        # Eight sheets of 56 KB that declare 4096 by 4096 (64 MB each in memory),
+        # and a unit of every class for each of two factions.
+        sheet = fixtures.plain_png(4096, 4096)
+        names = ["soldier", "archer", "mage", "knight", "cavalier", "flier", "scout", "ballista"]
+        files = {"shared/rulesets/classic/images/units/%s.png" % n: sheet for n in names}
+        units = [(2 + c, 3, c + 1, 1) for c in range(8)] + [(2 + c, 9, c + 1, 2) for c in range(8)]
+        files["shared/maps/crowd.map"] = fixtures.map_text(20, 15, units=units)
+        with harness.Game(CONFIG, self.display, "huge-sheets", delete=SHIPPED_MAPS, files=files) as game:
+            self.start_battle(game)
+            # The loading text (white, at the bottom right) stays while the sheets are read.
+            game.wait_screen("loaded", lambda s: s.colours((440, 430, 600, 470))[WHITE] < 50, timeout=180)
+            game.wait_screen("banner", banner_showing)
+            with open("/proc/%d/status" % game.process.pid) as f:
+                peak = [int(line.split()[1]) for line in f if line.startswith("VmHWM")][0]
+            self.assertLess(peak, 600 * 1024, "peak resident memory in KB")
+            # The sheets past the budget, and the units' copies, are named.
+            lines = game.stderr.splitlines()
+            refused = [n for n in names if any(line.startswith(
+                "shared/rulesets/classic/images/units/%s.png: the placeholder stands in" % n)
+                for line in lines)]
+            self.assertTrue(refused and len(refused) < len(names), game.stderr)
+            self.assertIn("a copy of shared/rulesets/classic/images/units/soldier.png: "
+                          "the placeholder stands in", game.stderr)
+            game.click(600, 440)
+            self.banner_gone(game)
+            game.key("Escape")
+            # A second battle: what the first held was given back when it was freed,
+            # so the same sheets load again and no more are refused.
+            first = game.stderr
+            self.start_battle(game, started=True)
+            game.wait_screen("loaded-again", lambda s: s.colours((440, 430, 600, 470))[WHITE] < 50,
+                             timeout=180)
+            game.wait_screen("banner-again", banner_showing)
+            self.assertEqual(game.stderr[len(first):].count("the placeholder stands in"),
+                             first.count("the placeholder stands in"), game.stderr)
+            game.key("Escape")
+            game.wait_screen("title-after", fixtures.title_ready)
+            game.click(*QUIT)
+            self.assertEqual(game.wait_exit(), 0, game.output)
+            print("huge-sheets: peak resident memory %d MB" % (peak // 1024), file=sys.stderr)
+
     def test_a_map_of_one_faction_is_won_at_once(self):
         files = {"shared/maps/alone.map": fixtures.map_text(20, 15, units=[(3, 3, 1, 2), (4, 4, 2, 2)])}
         with harness.Game(CONFIG, self.display, "one-faction", delete=SHIPPED_MAPS, files=files) as game:

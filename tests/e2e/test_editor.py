@@ -304,6 +304,37 @@ class EditorTest(unittest.TestCase):
             game.key("Escape")
             self.assertEqual(game.wait_exit(), 0, game.output)
 
+    def test_damaged_maps_are_told_in_the_notice_and_the_map_stays(self):
+        good = fixtures.map_text(20, 15, units=[(3, 3, 1, 1)])
+        damaged = {"a_first_line.map": ("Not a map %s\n" + good.split("\n", 1)[1], "not a map file"),
+                   "b_cr_only.map": (good.replace("\n", "\r"), "its lines end in a carriage return alone"),
+                   "c_binary.map": (bytes(range(255, -1, -1)) * 8, "not a map file")}
+        files = {"shared/maps/" + name: content for name, (content, _) in damaged.items()}
+        with harness.Game(CONFIG, self.display, "load-damaged", files=files) as game:
+            game.start()
+            self.open_editor(game, "editor")
+            game.key("u")
+            game.click(*cell(6, 6))
+            game.move(*REST)
+            placed = game.wait_screen("unit-placed", editor_up)
+            for row, name in enumerate(sorted(damaged)):
+                self.menu(game, "menu-" + name)
+                self.choose(game, MENU["restore"], "load-dialog-" + name, dialog_up)
+                game.click(LOAD_ROW_0[0], LOAD_ROW_0[1] + 16 * row)
+                game.move(*REST)
+                game.wait_screen("load-failed-" + name, notice_up)
+                self.assertIn("shared/maps/%s: refused: %s" % (name, damaged[name][1]), game.stderr)
+                self.choose(game, NOTICE_OKAY, "menu-after-" + name, menu_up)
+                # The map being edited is as it was, its unit (which bobs) included.
+                back = self.choose(game, MENU["continue"], "editing-on-" + name, editor_up)
+                self.assertNotEqual(region(back, cell_box(6, 6)), region(back, cell_box(*PLAIN_CELLS[0])))
+                self.assertEqual(region(back, cell_box(*PLAIN_CELLS[0])),
+                                 region(placed, cell_box(*PLAIN_CELLS[0])))
+            self.quit_editor(game, "menu-quit")
+            game.key("Escape")
+            self.assertEqual(game.wait_exit(), 0, game.output)
+            self.assertNotIn("refused", game.stdout)  # no message box
+
     def test_a_failed_save_is_told_and_the_editing_goes_on(self):
         with harness.Game(CONFIG, self.display, "save-failed") as game:
             maps = game.path("shared/maps")

@@ -3,7 +3,6 @@
 Run: python3 test_front.py --game BINARY --source GAME_FOLDER --results FOLDER
 """
 
-import itertools
 import os
 import sys
 import time
@@ -77,6 +76,29 @@ class FrontTest(unittest.TestCase):
             self.assertEqual(game.wait_exit(), 0, game.output)
             self.assertNotIn("Cannot find", game.output)
 
+    def test_the_chooser_works_over_a_backdrop_it_cannot_read(self):
+        backdrop = "system/images/bg/generic_01.jpg"
+        with open(os.path.join(CONFIG.source, backdrop), "rb") as f:
+            jpeg = f.read()
+        frame = jpeg.find(b"\xff\xc0")
+        huge = jpeg[:frame + 5] + b"\xff\xff\xff\xff" + jpeg[frame + 9:]
+        no_scan = jpeg[:jpeg.find(b"\xff\xda")] + b"\xff\xd9"
+        for name, content in (("declaring-65535-by-65535", huge), ("frame-without-scan", no_scan),
+                              ("not-an-image", b"GIF89a")):
+            with self.subTest(name), harness.Game(CONFIG, self.display, "chooser-" + name,
+                                                  settings=NO_LANGUAGE,
+                                                  files={backdrop: content}) as game:
+                game.start(title="")
+                chooser = game.wait_screen(
+                    "chooser", lambda s: s.count_not((0, 0, 0), (16, 250, 432, 314)) > 5000)
+                # The placeholder in the corner, black behind the texts and buttons.
+                self.assertEqual(chooser.colours((0, 0, 16, 16)), {(255, 0, 255): 256})
+                self.assertEqual(chooser.colours((16, 0, 640, 90)), {(0, 0, 0): 624 * 90})
+                game.click(*LANGUAGES[0][1])
+                self.title_shot(game, "title")
+                game.click(*QUIT)
+                self.assertEqual(game.wait_exit(), 0, game.output)
+
     def test_title_page_plays_nothing_when_the_dialog_is_cancelled(self):
         with harness.Game(CONFIG, self.display, "title") as game:
             game.start()
@@ -100,28 +122,46 @@ class FrontTest(unittest.TestCase):
             self.assertEqual(game.wait_exit(), 0, game.output)
 
     def test_a_map_that_cannot_be_played_is_explained(self):
-        cases = [("damaged", "Korvanthelmire Map File\nver. 0.5.0\nclassic\nx\ny\nz\n20\n15\n1\n",
-                  "badmap"),
-                 ("no-units", fixtures.map_text(20, 15), "nounits")]
-        for (name, content, handle), (code, _) in itertools.product(cases, LANGUAGES):
-            with self.subTest(name + " " + code), harness.Game(
-                    CONFIG, self.display, "unplayable-%s-%s" % (name, code), settings={"Language": code},
-                    files={"shared/maps/a.map": content}) as game:
-                game.start(title=game.texts("system", code)["name"])
-                plain = self.title_shot(game, "title")
-                game.click(*PLAY)
-                game.wait_screen("load-dialog", lambda s: s.pixel(176, 128) == (255, 255, 255))
-                game.click(*ROW0)  # a.map comes first
-                shot = game.wait_screen("notice", lambda s: fixtures.title_ready(s) and
-                                        region(s, NOTICE) != region(plain, NOTICE))
-                self.assertIn(handle, game.texts("title", code))
-                # The notice is white text in a panel, in lines that keep 8 pixels
-                # from its frame; the page works on.
-                self.assertGreater(shot.count_not((0, 0, 0), NOTICE), 100)
-                for margin in ((102, 208, 104, 224), (537, 208, 539, 224)):
-                    self.assertEqual(shot.colours(margin)[(255, 255, 255)], 0, margin)
-                game.click(*QUIT)
-                self.assertEqual(game.wait_exit(), 0, game.output)
+        header = "Korvanthelmire Map File"
+        good = fixtures.map_text(20, 15, units=[(3, 3, 1, 1), (5, 5, 1, 2)])
+        every = [code for code, _ in LANGUAGES]
+        # The notices in every language; the other refusals' reasons in one.
+        cases = [("damaged", header + "\nver. 0.5.0\nclassic\nx\ny\nz\n20\n15\n1\n", "badmap",
+                  "damaged: the values of cell (1, 1)", every),
+                 ("wrong-first-line", "Not a map %s %n " + "x" * 480 + "\n" + good[len(header) + 1:],
+                  "badmap", "not a map file", ["EN"]),
+                 ("cr-only", good.replace("\n", "\r"), "badmap",
+                  "its lines end in a carriage return alone", ["EN"]),
+                 ("binary", bytes(range(256)) * 8, "badmap", "not a map file", ["EN"]),
+                 ("no-units", fixtures.map_text(20, 15), "nounits", None, every)]
+        for name, content, handle, reason, codes in cases:
+            for code in codes:
+                with self.subTest(name + " " + code), harness.Game(
+                        CONFIG, self.display, "unplayable-%s-%s" % (name, code),
+                        settings={"Language": code},
+                        files={"shared/maps/a.map": content}) as game:
+                    game.start(title=game.texts("system", code)["name"])
+                    plain = self.title_shot(game, "title")
+                    game.click(*PLAY)
+                    game.wait_screen("load-dialog", lambda s: s.pixel(176, 128) == (255, 255, 255))
+                    game.click(*ROW0)  # a.map comes first
+                    shot = game.wait_screen("notice", lambda s: fixtures.title_ready(s) and
+                                            region(s, NOTICE) != region(plain, NOTICE))
+                    self.assertIn(handle, game.texts("title", code))
+                    # The notice is white text in a panel, in lines that keep 8 pixels
+                    # from its frame; the page works on.
+                    self.assertGreater(shot.count_not((0, 0, 0), NOTICE), 100)
+                    for margin in ((102, 208, 104, 224), (537, 208, 539, 224)):
+                        self.assertEqual(shot.colours(margin)[(255, 255, 255)], 0, margin)
+                    game.click(*QUIT)
+                    self.assertEqual(game.wait_exit(), 0, game.output)
+                    if reason:
+                        # The reason on standard error; no message box (without xmessage its
+                        # text would go to standard output), and nothing of the file's own.
+                        self.assertIn("shared/maps/a.map: refused: " + reason, game.stderr)
+                        self.assertNotIn("refused", game.stdout)
+                        self.assertNotIn("xxxx", game.output)
+                        self.assertNotIn("Not a map", game.output)
 
 
 if __name__ == "__main__":

@@ -170,6 +170,38 @@ class HelpTest(unittest.TestCase):
             game.click(*EXIT)
             self.assertEqual(game.wait_exit(), 0, game.output)
 
+    def test_links_stay_in_the_manual_and_the_menu_in_its_column(self):
+        exit_area = (32, 416, 160, 448)  # the exit button and the strip above it
+        with harness.Game(CONFIG, self.display, "menu-shipped") as game:
+            shipped = self.open_viewer(game)
+            game.key("Escape")
+            self.assertEqual(game.wait_exit(), 0, game.output)
+        # A link up to the language's folder, one to an absolute path, a text far
+        # wider than the menu and more entries than fit above the exit button.
+        menu = ('<home link="index">\nContents, with a title far wider than the menu column\n'
+                '<page link="../title">\nUp\n<page link="/etc/hostname">\nAbsolute\n'
+                + "".join('<page link="battle_moving">\nMoving %d\n' % i for i in range(3, 30)))
+        with harness.Game(CONFIG, self.display, "menu-hostile",
+                          files={"system/text/EN/manual/menu_home.txt": menu}) as game:
+            first = self.open_viewer(game)
+            self.assertEqual(digest(first, exit_area), digest(shipped, exit_area))
+            # Texts end with the link buttons (at x 144), short of the page.
+            self.assertEqual(bright(first, (144, 64, 170, 448)), 0, "menu text beside the menu")
+            shots = []
+            for i, target in ((1, "../title"), (2, "/etc/hostname")):
+                before = digest(shots[-1] if shots else first, PAGE)
+                game.click(*entry_centre(i))
+                shots.append(game.wait_screen("link-" + str(i),
+                                              lambda s: digest(s, PAGE) != before and viewer_up(s)))
+                self.assertIn("help: cannot read the page %s\n" % target, game.stderr)
+            # Both say the missing page's first words, each names its own link.
+            self.assertEqual(digest(shots[0], FIRST_LINE), digest(shots[1], FIRST_LINE))
+            self.assertNotEqual(digest(shots[0], FIRST_LINE), digest(first, FIRST_LINE))
+            game.click(*entry_centre(19))  # the last entry that answers clicks
+            game.wait_screen("entry-19", lambda s: digest(s, PAGE) != digest(shots[1], PAGE))
+            game.click(*EXIT)
+            self.assertEqual(game.wait_exit(), 0, game.output)
+
     def test_without_a_menu_the_page_and_exit_still_work(self):
         with harness.Game(CONFIG, self.display, "no-menu",
                           delete=["system/text/EN/manual/menu_home.txt"]) as game:

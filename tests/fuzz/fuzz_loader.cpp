@@ -46,6 +46,7 @@ const stReader sReaders[] = {
     {"midi", "shared/rulesets/f/sound/bgm/m.mid",
      [](const std::string&) {
          sys_tPath = "shared/rulesets/f/";
+         sys_bMusicOn = true;  // with music off no file is read
          music.tBGM[1] = "m";
          music.Play(1);
          music.Purge();

@@ -280,7 +280,7 @@ protected:
 
 TEST_F(ViewerTest, PagesShowOverTheDarkenedFrameAndLinksOpenThem) {
     Page("menu_home", "<home link=\"index\">\nContents\n<book>\nPart\n<page link=\"two\">\nTwo\n"
-                      "<page link=\"gone\">\nGone\n");
+                      "<page link=\"gone\">\nGone\n<page link=\"../html\">\nOut\n");
     script.Then([] {
         EXPECT_EQ(TitleLine(), "Game Help - Basics");
         // The paragraph's top-left corner is at (10, 10) of the page, at (160, 64).
@@ -322,6 +322,12 @@ TEST_F(ViewerTest, PagesShowOverTheDarkenedFrameAndLinksOpenThem) {
         EXPECT_EQ(FirstGlyph(), testGlyphColor('G'));
         EXPECT_EQ(getpixel(mBuffer, 170, 86), testGlyphColor('s'));  // "system/text/..."
         EXPECT_EQ(TitleLine(), "Game Help - ");
+    });
+    // A link out of the manual's folder is missing too, though the file is there.
+    ClickEntry(4);
+    script.Then([] {
+        EXPECT_EQ(FirstGlyph(), testGlyphColor('G'));
+        EXPECT_EQ(getpixel(mBuffer, 170, 86), testGlyphColor('.'));  // "../html"
     });
     ClickEntry(0);
     script.Then([] { EXPECT_EQ(FirstGlyph(), testGlyphColor('H')); });
@@ -365,6 +371,48 @@ TEST_F(ViewerTest, OnlyTheFirstTwentyEntriesAnswerClicks) {
     ClickEntry(19);
     script.Then([] { EXPECT_EQ(FirstGlyph(), testGlyphColor('Z')); }).Tap(KEY_ESC);
     htmManual("index");
+}
+
+TEST_F(ViewerTest, EntriesBelowTheCloseButtonAreNotShownAndTextsKeepToTheMenu) {
+    std::string tMenu = "<page link=\"two\">\n" + std::string(40, 'W') + "\n";
+    for (int i = 1; i < 25; i++) tMenu += "<page link=\"two\">\nE" + std::to_string(i) + "\n";
+    Page("menu_home", tMenu);
+    script.Then([] {
+        // Font 1 is 8 pixels a glyph here: 14 fit the 112 pixels of the link buttons.
+        EXPECT_EQ(sText[10].tText, "    " + std::string(10, 'W'));
+        // The last entry that fits ends at y 416, above the button's top at 424.
+        EXPECT_TRUE(sButton[31].bActive);
+        EXPECT_EQ(sButton[31].iY, 400);
+        for (int i = 32; i < 35; i++) {
+            EXPECT_FALSE(sButton[i].bActive) << i;
+            EXPECT_FALSE(sText[i].bActive) << i;
+        }
+        EXPECT_EQ(getpixel(mBuffer, 36, 428), getpixel(mBuffer, 36, 440));  // the button alone
+    }).Tap(KEY_ESC);
+    htmManual("index");
+}
+
+TEST(HelpLinkTest, ALinkTargetIsAPageOfTheManualsFolderOnly) {
+    struct stCase {
+        const char* tName;
+        const char* tFile;  // "" for a name that is refused
+    };
+    const stCase sCases[] = {
+        {"index", "m/index.txt"},
+        {"battle_turns", "m/battle_turns.txt"},
+        {"..index", "m/..index.txt"},
+        {"a.b", "m/a.b.txt"},
+        {"../../../data/settings", ""},
+        {"../html", ""},
+        {"/etc/passwd", ""},
+        {"sub/page", ""},
+        {"page/", ""},
+        {"..", ""},
+        {".", ""},
+        {"", ""},
+    };
+    for (const stCase& c : sCases) EXPECT_EQ(htmPageFile("m/", c.tName), c.tFile) << c.tName;
+    EXPECT_EQ(htmPageFile("m/", std::string("index\0/../x", 11)), "");
 }
 
 TEST_F(ViewerTest, AMissingFirstPageAndMenuLeaveAWorkingViewer) {

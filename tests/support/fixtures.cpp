@@ -12,6 +12,7 @@
 #include "system/globals.h"
 #include "system/sys_color.h"
 #include "system/sys_font.h"
+#include "system/sys_image-budget.h"
 #include "system/sys_seams.h"
 #include "system/sys_time.h"
 
@@ -73,6 +74,7 @@ void testResetGlobals() {
     gSeamModesSet.clear();
     giGrid = 1;
     sys_iFrameSkip = 0;
+    sys_iImageBudget = giImageBudget;
     set_trans_blender(0, 0, 0, giRestingTranslucency);  // fades leave their last level
 }
 

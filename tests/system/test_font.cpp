@@ -202,8 +202,10 @@ TEST_F(FontTest, ASheetThatCannotBeReadKeepsTheSlot) {
     tmp.Write("broken.bmp", "not an image");
     tmp.Write("huge.bmp", testDeclaredSize(testImageBytes("bmp", 8, 8), "bmp", 60000, 60000));
     tmp.Write("named.bmp", testImageBytes("png", 136, 153));  // a PNG file
+    const std::string tSheet = testImageBytes("bmp", 136, 153);
+    tmp.Write("cut.bmp", tSheet.substr(0, tSheet.size() / 2));  // its glyphs would be white bars
     const BITMAP* mBefore = sFont[iBlock].bSource;
-    for (const char* tFile : {"broken.bmp", "huge.bmp", "named.bmp", "nothere.bmp"}) {
+    for (const char* tFile : {"broken.bmp", "huge.bmp", "named.bmp", "cut.bmp", "nothere.bmp"}) {
         EXPECT_EQ(txtLoadFont(iBlock, tFile, 8, 8), -1) << tFile;
         EXPECT_EQ(sFont[iBlock].bSource, mBefore) << tFile;
     }

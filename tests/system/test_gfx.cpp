@@ -2,10 +2,14 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "support/fixtures.h"
 #include "system/globals.h"
 #include "system/sys_color.h"
 #include "system/sys_gfx.h"
+#include "system/sys_image-budget.h"
 
 namespace {
 
@@ -83,6 +87,78 @@ TEST_F(GfxTest, WhatCannotBeFoundOrDecodedGivesThePlaceholder) {
     }
     Write("system/images/bg/d.png", 20);
     EXPECT_EQ(LoadedWidth("d", "Root"), 16);  // an unknown key drops the name
+}
+
+TEST_F(GfxTest, ImagesPastTheBudgetGiveThePlaceholderUntilOthersAreFreed) {
+    sys_tPath = "shared/rulesets/r/";
+    const std::string tUnits = "shared/rulesets/r/images/units/";
+    for (const char* tName : {"a", "b", "c", "d"}) Write(tUnits + tName + ".png", 100);
+    Write("system/images/bg/s.png", 200);
+    Write("system/images/units/e.png", 100);  // the system's own, wherever it is looked up
+    const long long iEach = gfxImageBytes(100, 4);
+    ASSERT_EQ(iEach, 1600);
+    // Rule-set images that earlier tests left loaded stay counted.
+    const long long iBefore = gfxBudgetUsed();
+    sys_iImageBudget = iBefore + 3 * iEach;
+    BITMAP* m[8] = {};
+    // Each step: what it does, the bitmap it makes or frees, the width it gives
+    // (16: the placeholder), the bytes counted after it, and whether it names
+    // what it refused on standard error.
+    struct stStep {
+        const char* tWhat;
+        std::function<BITMAP*()> fnMake;  // null: free m[iSlot]
+        int iSlot;
+        int iWidth;
+        long long iUsed;
+        const char* tNamed;
+    };
+    const stStep sSteps[] = {
+        {"a", [] { return gfxLoad("a", "units"); }, 0, 100, iEach, ""},
+        {"b", [] { return gfxLoad("b", "units"); }, 1, 100, 2 * iEach, ""},
+        {"a copy of a", [&] { return gfxCopy(m[0]); }, 2, 100, 3 * iEach, ""},
+        {"c, past the budget", [] { return gfxLoad("c", "units"); }, 3, 16, 3 * iEach,
+         "shared/rulesets/r/images/units/c.png: the placeholder stands in"},
+        {"a copy, past it", [&] { return gfxCopy(m[1]); }, 4, 16, 3 * iEach,
+         "a copy of shared/rulesets/r/images/units/b.png: the placeholder stands in"},
+        {"the system's backdrop", [] { return gfxLoad("s", "bg"); }, 5, 200, 3 * iEach, ""},
+        {"the system's sheet", [] { return gfxLoad("e", "units"); }, 6, 100, 3 * iEach, ""},
+        {"a freed", nullptr, 0, 0, 2 * iEach, ""},
+        {"c now", [] { return gfxLoad("c", "units"); }, 3, 100, 3 * iEach, ""},
+        {"the copy freed", nullptr, 2, 0, 2 * iEach, ""},
+        {"c freed", nullptr, 3, 0, iEach, ""},
+        {"a copy of a placeholder", [&] { return gfxCopy(m[4]); }, 7, 16, iEach + gfxImageBytes(16, 16), ""},
+        {"d", [] { return gfxLoad("d", "units"); }, 0, 100, 2 * iEach + gfxImageBytes(16, 16), ""},
+    };
+    for (const stStep& c : sSteps) {
+        ::testing::internal::CaptureStderr();
+        if (c.fnMake) {
+            if (m[c.iSlot]) destroy_bitmap(m[c.iSlot]);  // a placeholder, not counted
+            m[c.iSlot] = c.fnMake();
+            EXPECT_EQ(m[c.iSlot]->w, c.iWidth) << c.tWhat;
+        } else {
+            BITMAP* mFreed = m[c.iSlot];
+            destroy_bitmap(mFreed);
+            m[c.iSlot] = nullptr;
+            // Forgotten, not only given back: its address may hold the next bitmap.
+            EXPECT_EQ(gfxBudgetFile(mFreed), "") << c.tWhat;
+        }
+        const std::string tReport = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(gfxBudgetUsed() - iBefore, c.iUsed) << c.tWhat;
+        EXPECT_EQ(tReport.rfind(c.tNamed, 0), 0u) << c.tWhat << ": " << tReport;
+        EXPECT_EQ(tReport.empty(), *c.tNamed == '\0') << c.tWhat << ": " << tReport;
+    }
+    EXPECT_EQ(gfxBudgetFile(m[0]), tUnits + "d.png");
+    EXPECT_EQ(gfxBudgetFile(m[7]), "");  // a placeholder's copy names no file
+    for (BITMAP* b : m)
+        if (b) destroy_bitmap(b);
+    EXPECT_EQ(gfxBudgetUsed(), iBefore);
+    // A copy is the picture itself, every pixel of it.
+    BITMAP* mSheet = gfxLoad("a", "units");
+    BITMAP* mCopy = gfxCopy(mSheet);
+    for (const auto& p : {std::pair{0, 0}, std::pair{99, 3}})
+        EXPECT_EQ(getpixel(mCopy, p.first, p.second), makecol(10, 20, 30));
+    destroy_bitmap(mCopy);
+    destroy_bitmap(mSheet);
 }
 
 // A chart whose palette i, shade j is (10 + i, 20 + j, 0).

@@ -34,7 +34,8 @@ TEST_F(ImageFileTest, TheHeaderGivesTheSize) {
     };
     // The old 12-byte information header with 16-bit sizes.
     const std::string tCore = std::string("BM\x1a\0\0\0\0\0\0\0\x1a\0\0\0\x0c\0\0\0", 18) +
-                              std::string("\x03\x01\x02\0\x01\0\x18\0", 8);
+                              std::string("\x03\x01\x02\0\x01\0\x18\0", 8) +
+                              std::string(2 * 780, '\x40');  // two rows of 259 pixels
     const stCase sCases[] = {
         {"a.png", testImageBytes("png", 40, 30), 40, 30},
         {"a.jpg", testImageBytes("jpg", 40, 30), 40, 30},
@@ -139,8 +140,10 @@ TEST_F(ImageFileTest, OnlyHeadersWithinTheLimitAreDecoded) {
         {"PNG of 4096 by 1", "png", testImageBytes("png", 4096, 1), 4096},
         {"BMP of 1 by 4096", "bmp", testImageBytes("bmp", 1, 4096), 1},
         // The reader reads (offset - 54) / 4 palette entries into 256 places.
-        {"BMP with 256 palette entries", "bmp", DataOffset(tBmp, 54 + 4 * 256), 8},
-        {"BMP with 257 palette entries", "bmp", DataOffset(tBmp, 54 + 4 * 257), 16},
+        {"BMP with 256 palette entries", "bmp",
+         DataOffset(tBmp.substr(0, 54) + std::string(4 * 256, '\0') + tBmp.substr(54), 54 + 4 * 256), 8},
+        {"BMP with 257 palette entries", "bmp",
+         DataOffset(tBmp.substr(0, 54) + std::string(4 * 257, '\0') + tBmp.substr(54), 54 + 4 * 257), 16},
         {"BMP with 171 million palette entries", "bmp", DataOffset(tBmp, 0x2900003e), 16},
         {"run-length encoded BMP", "bmp", RunLength(tBmp), 16},  // decoded past its bitmap
         // The library follows a null pointer to a Huffman table the file lacks.
@@ -169,6 +172,81 @@ TEST_F(ImageFileTest, OnlyHeadersWithinTheLimitAreDecoded) {
     };
     for (const stCase& c : sCases)
         EXPECT_EQ(LoadedWidth(tmp, c.tExtension, c.tBytes), c.iWidth) << c.tName;
+}
+
+// A BMP file of w by 2 pixels of iBits each, with the information header of
+// iInfoSize bytes (12 or 40), its pixels at iOffset (0: right after the header,
+// the palette of two entries and the bit-field masks), in whole rows padded to
+// 4 bytes.
+std::string Bmp(int iWidth, int iBits, int iInfoSize = 40, std::uint32_t iCompression = 0,
+                std::uint32_t iOffset = 0) {
+    constexpr int iHeight = 2;
+    const bool bPalette = iBits <= 8;
+    const std::size_t iEntry = iInfoSize == 12 ? 3 : 4;
+    std::string t(14 + iInfoSize, '\0');
+    const auto put = [&t](std::size_t iAt, std::uint32_t v, int n) {
+        for (int i = 0; i < n; i++) t[iAt + i] = static_cast<char>(v >> (8 * i));
+    };
+    t[0] = 'B';
+    t[1] = 'M';
+    put(14, iInfoSize, 4);
+    if (iInfoSize == 12) {
+        put(18, iWidth, 2);
+        put(20, iHeight, 2);
+        put(22, 1, 2);
+        put(24, iBits, 2);
+    } else {
+        put(18, iWidth, 4);
+        put(22, iHeight, 4);
+        put(26, 1, 2);
+        put(28, iBits, 2);
+        put(30, iCompression, 4);
+    }
+    if (bPalette) t += std::string(iEntry, '\x20') + std::string(iEntry, '\x70');
+    if (iCompression == 3) t += std::string("\0\xf8\0\0\xe0\x07\0\0\x1f\0\0\0", 12);
+    if (iOffset == 0) iOffset = static_cast<std::uint32_t>(t.size());
+    t.resize(iOffset, '\0');
+    put(10, iOffset, 4);
+    const std::size_t iRow = (static_cast<std::size_t>(iWidth) * iBits + 31) / 32 * 4;
+    for (int y = 0; y < iHeight; y++) t += std::string(iRow, bPalette ? '\x01' : '\x21');
+    put(2, static_cast<std::uint32_t>(t.size()), 4);
+    return t;
+}
+
+TEST_F(ImageFileTest, BmpsShorterThanTheirPixelsAreRefused) {
+    // The library's reader takes the missing bytes as white, or whole rows as one colour.
+    struct stCase {
+        const char* tName;
+        std::string tBytes;
+        bool bRead;
+    };
+    const std::string t24 = Bmp(3, 24);
+    const stCase sCases[] = {
+        {"24 bits whole", t24, true},
+        {"24 bits and more after its pixels", t24 + "more", true},
+        {"24 bits without its last row", t24.substr(0, t24.size() - 12), false},
+        {"24 bits one byte short", t24.substr(0, t24.size() - 1), false},
+        {"24 bits with only its header", t24.substr(0, 54), false},
+        {"24 bits with its pixels past the end", DataOffset(t24, 54 + 4 * 256), false},
+        {"1 bit whole", Bmp(5, 1), true},
+        {"1 bit one byte short", Bmp(5, 1).substr(0, Bmp(5, 1).size() - 1), false},
+        {"4 bits one byte short", Bmp(9, 4).substr(0, Bmp(9, 4).size() - 1), false},
+        {"8 bits whole", Bmp(3, 8), true},
+        {"8 bits one byte short", Bmp(3, 8).substr(0, Bmp(3, 8).size() - 1), false},
+        {"32 bits one byte short", Bmp(2, 32).substr(0, Bmp(2, 32).size() - 1), false},
+        // Bit-field pixels follow the masks, wherever the offset points.
+        {"16-bit fields whole", Bmp(2, 16, 40, 3), true},
+        {"16-bit fields one byte short", Bmp(2, 16, 40, 3).substr(0, Bmp(2, 16, 40, 3).size() - 1), false},
+        {"12-byte header whole", Bmp(3, 24, 12), true},
+        {"12-byte header with its pixels further on", Bmp(3, 24, 12, 0, 40), true},
+        {"12-byte header one byte short", Bmp(3, 24, 12).substr(0, Bmp(3, 24, 12).size() - 1), false},
+    };
+    for (const stCase& c : sCases) {
+        tmp.Write("t.bmp", c.tBytes);
+        int w = 0, h = 0;
+        EXPECT_EQ(gfxImageSize("t.bmp", EImageFormat::Bmp, w, h), c.bRead) << c.tName;
+        EXPECT_EQ(LoadedWidth(tmp, "bmp", c.tBytes) != 16, c.bRead) << c.tName;
+    }
 }
 
 std::string FixtureBytes(const std::string& tName) {

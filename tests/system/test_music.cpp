@@ -1,7 +1,8 @@
 // The music list file and the selection and playback of its pieces.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
+
+#include <cstdio>
 
 #include "support/fixtures.h"
 #include "system/globals.h"
@@ -57,8 +58,13 @@ TEST_F(MusicTest, PlaySelectsAndLoopsASlot) {
     EXPECT_EQ(gSeamCalls.iMidiPlay, 1);
     EXPECT_EQ(music.Play(3), 0);  // already selected: goes on
     EXPECT_EQ(gSeamCalls.iMidiPlay, 1);
+    const int iStops = gSeamCalls.iMidiStop;
     EXPECT_EQ(music.Play(0), -2);  // silence; slot 0 has no file
     EXPECT_EQ(music.iNowPlaying, 0);
+    EXPECT_EQ(gSeamCalls.iMidiStop, iStops + 1);
+    ::testing::internal::CaptureStderr();
+    music.Replay();  // F3 with nothing selected: nothing is looked for
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(music.Play(5), -2);  // a slot without a file stays selected
     EXPECT_EQ(music.iNowPlaying, 5);
     music.Replay();
@@ -66,32 +72,49 @@ TEST_F(MusicTest, PlaySelectsAndLoopsASlot) {
     EXPECT_EQ(music.Play(250), -1);
     EXPECT_EQ(music.Play(-1), -1);
     EXPECT_EQ(music.iNowPlaying, 5);
-}
-
-TEST_F(MusicTest, WithMusicOffAPieceWaitsForReplay) {
-    tmp.Write("shared/rulesets/r/sound/bgm/march.mid", gTinyMidi);
-    Load("BGM 3 A { file = march }");
-    sys_bMusicOn = false;
-    EXPECT_EQ(music.Play(3), 0);
-    music.Replay();  // still off: nothing starts
-    EXPECT_EQ(gSeamCalls.iMidiPlay, 0);
-    sys_bMusicOn = true;
+    // Slot 0 is silence even when a record names a piece for it.
+    Load("BGM 0 Zero { file = march }");
+    EXPECT_EQ(music.Play(5), -2);
+    EXPECT_EQ(music.Play(0), 0);
     music.Replay();
     EXPECT_EQ(gSeamCalls.iMidiPlay, 1);
 }
 
-TEST_F(MusicTest, AMissingMusicFileIsFatalAndNamed) {
+TEST_F(MusicTest, WithMusicOffNothingIsReadUntilReplay) {
+    const std::string tMarch = "shared/rulesets/r/sound/bgm/march.mid";
+    tmp.Write(tMarch, gTinyMidi);
+    Load("BGM 3 A { file = march }\nBGM 4 B { file = gone }");
+    sys_bMusicOn = false;
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(music.Play(4), 0);  // a missing file, not looked for
+    EXPECT_EQ(music.Play(3), 0);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    music.Replay();  // still off: nothing starts
+    EXPECT_EQ(gSeamCalls.iMidiPlay, 0);
+    // Read when music comes on, not before: the file gone meanwhile is missed then.
+    std::remove(tMarch.c_str());
+    sys_bMusicOn = true;
+    ::testing::internal::CaptureStderr();
+    music.Replay();
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("Cannot find the " + tMarch), std::string::npos);
+    EXPECT_EQ(gSeamCalls.iMidiPlay, 0);
+    tmp.Write(tMarch, gTinyMidi);
+    music.Replay();
+    EXPECT_EQ(gSeamCalls.iMidiPlay, 1);
+    music.Stop();  // F3 off and on again: the loaded piece from its beginning
+    music.Replay();
+    EXPECT_EQ(gSeamCalls.iMidiPlay, 2);
+}
+
+TEST_F(MusicTest, AMissingMusicFileIsNamedAndSilent) {
     Load("BGM 3 A { file = gone }");
-    EXPECT_EXIT(
-        {
-            dup2(2, 1);
-            music.Play(3);
-        },
-        ::testing::ExitedWithCode(255),
-        "Music Error\n\nCannot find the shared/rulesets/r/sound/bgm/gone\\.mid file\\.");
-    // The same on standard error, where the message box does not write.
-    EXPECT_EXIT(music.Play(3), ::testing::ExitedWithCode(255),
-                "Music Error: Cannot find the shared/rulesets/r/sound/bgm/gone\\.mid file\\.");
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(music.Play(3), 0);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "Music Error: Cannot find the shared/rulesets/r/sound/bgm/gone.mid file; no music plays.\n");
+    EXPECT_EQ(music.iNowPlaying, 3);
+    EXPECT_EQ(gSeamCalls.iMidiPlay, 0);
+    EXPECT_EQ(music.Play(0), -2);  // the turn after it goes on as ever
 }
 
 TEST_F(MusicTest, AFileThatCannotBeReadPlaysNothingAndIsNamed) {

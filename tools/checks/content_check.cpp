@@ -25,6 +25,7 @@
 #include "system/globals.h"
 #include "system/sys_font.h"
 #include "system/sys_gfx.h"
+#include "system/sys_image-file.h"
 #include "system/sys_music.h"
 
 namespace {
@@ -184,7 +185,7 @@ TEST(MousePointer, ShipsTheSameRgbImageUnderBothNames) {
 
 TEST(MousePointer, HasItsTipOnTheFocusPoint) {
     StartAllegro_();
-    BITMAP* mPointer = load_png(tPointer.c_str(), nullptr);
+    BITMAP* mPointer = gfxDecode(tPointer, EImageFormat::Png, load_png);
     ASSERT_NE(mPointer, nullptr);
     EXPECT_EQ(mPointer->w, 64);
     EXPECT_EQ(mPointer->h, 64);
@@ -228,7 +229,7 @@ protected:
     void SetUp() override {
         StartAllegro_();
         for (int i = 0; i < 3; i++) {
-            mState[i] = load_png(Path(i).c_str(), nullptr);
+            mState[i] = gfxDecode(Path(i), EImageFormat::Png, load_png);
             ASSERT_NE(mState[i], nullptr) << Path(i);
         }
     }
@@ -392,7 +393,7 @@ class TileSet : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         StartAllegro_();
-        mSheet = load_png(tTileSet.c_str(), nullptr);
+        mSheet = gfxDecode(tTileSet, EImageFormat::Png, load_png);
         const std::string tData = tGame + "/shared/rulesets/classic/data/";
         movetypeLoad(tData + "movement.data");
         terrainLoad(tData + "terrain.data");
@@ -686,7 +687,7 @@ struct stImage {
 
     explicit stImage(const std::string& tPath) {
         StartAllegro_();
-        BITMAP* m = load_png(tPath.c_str(), nullptr);
+        BITMAP* m = gfxDecode(tPath, EImageFormat::Png, load_png);
         if (!m) return;
         iWidth = m->w;
         iHeight = m->h;
@@ -1025,7 +1026,7 @@ const std::string tImages = tGame + "/system/images/";
 
 BITMAP* LoadPng_(const std::string& tPath) {
     StartAllegro_();
-    return load_png(tPath.c_str(), nullptr);
+    return gfxDecode(tPath, EImageFormat::Png, load_png);
 }
 
 bool Masked_(BITMAP* m, int x, int y) { return getpixel(m, x, y) == Color_(sMaskMagenta); }
@@ -1109,7 +1110,7 @@ TEST(Backdrops, ShipTheLanguageChoosersAsAJpegOfTheScreensSize) {
     StartAllegro_();
     const std::string tPath = tImages + "bg/generic_01.jpg";
     EXPECT_EQ(Bytes_(tPath).substr(0, 2), "\xFF\xD8");
-    BITMAP* m = load_jpg(tPath.c_str(), nullptr);
+    BITMAP* m = gfxDecode(tPath, EImageFormat::Jpeg, load_jpg);
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->w, 640);
     EXPECT_EQ(m->h, 480);

@@ -15,6 +15,7 @@
 #include "system/sys_color.h"
 #include "system/sys_font.h"
 #include "system/sys_gfx.h"
+#include "system/sys_image-file.h"
 
 namespace {
 
@@ -22,7 +23,10 @@ std::string tGame;
 std::string tOut;
 
 BITMAP* Load_(const std::string& tRelative) {
-    BITMAP* m = load_bitmap((tGame + "/" + tRelative).c_str(), nullptr);
+    // Through the game's own checks: what they refuse, the game never shows.
+    const std::string tPath = tGame + "/" + tRelative;
+    EImageFormat eFormat;
+    BITMAP* m = gfxFormatOf(tPath, eFormat) ? gfxDecode(tPath, eFormat, load_bitmap) : nullptr;
     if (!m) {
         std::fprintf(stderr, "interface_preview: cannot read %s\n", tRelative.c_str());
         std::exit(1);
