@@ -7,7 +7,6 @@ Run: python3 test_battle.py --game BINARY --source GAME_FOLDER --results FOLDER
 
 import os
 import sys
-import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -36,7 +35,8 @@ def box(x, y, inset=0):
 
 
 def region(shot, area):
-    return tuple(c for _, _, c in shot.pixels(area))
+    """The pixels of the box, for comparing with the same box of another shot."""
+    return shot.area(area)
 
 
 def menu_corner(mouse, entries):
@@ -51,6 +51,14 @@ def menu_entry(mouse, i, entries):
     """The centre of entry i of a menu opened with the mouse at `mouse`."""
     x, y = menu_corner(mouse, entries)
     return x + 16 + 56, y + 16 * i + 16 + 8
+
+
+def menu_shown(shot, mouse, entries):
+    """The frame's top-left corner where a menu opened with the mouse at `mouse`
+    has it, or a pixel to the right: the harness, seeing that the game has taken
+    a click, moves the pointer a pixel aside and back."""
+    x, y = menu_corner(mouse, entries)
+    return WHITE in (shot.pixel(x, y), shot.pixel(x + 1, y))
 
 
 def wait_victory(game, title):
@@ -69,9 +77,27 @@ def mean_green(shot, area):
 
 
 def banner_showing(shot):
-    """The translucent band from y 150 to 330 over the map, not a dialog's frame."""
-    return (shot.pixel(176, 128) != WHITE and
-            abs(mean_green(shot, (560, 200, 640, 240)) - mean_green(shot, (560, 60, 640, 100))) > 8)
+    """The translucent band from y 150 to 330 over the map: the map's plains above
+    it (not the title page or its loading notice), and no dialog's frame."""
+    above = mean_green(shot, (560, 60, 640, 100))
+    return (shot.pixel(176, 128) != WHITE and above > 100 and
+            abs(mean_green(shot, (560, 200, 640, 240)) - above) > 8)
+
+
+def leader_showing(shot):
+    """The banner with the leader's picture at its left: there the band is not as
+    it is over the same plains further right (both boxes below the band's text)."""
+    left, right = (96, 256, 160, 320), (480, 256, 544, 320)
+    differ = sum(a != b for (_, _, a), (_, _, b) in zip(shot.pixels(left), shot.pixels(right)))
+    return banner_showing(shot) and differ > 64 * 64 // 2
+
+
+def header_showing(shot):
+    """The faction's header at the top left or right, which the game draws only
+    once the banner has faded out altogether (its last frames are too faint to be
+    told from the map): three points of its dark panel."""
+    return any(all(shot.pixel(x + dx, y) == (26, 24, 34) for x, y in ((20, 170), (160, 170), (100, 110)))
+               for dx in (0, 464))
 
 
 class BattleTest(unittest.TestCase):
@@ -91,29 +117,23 @@ class BattleTest(unittest.TestCase):
         return title
 
     def banner_gone(self, game, timeout=5):
-        """The battle screen once the banner has faded out altogether (its last
-        frames are too faint to be told from the map)."""
-        game.wait_screen("battle", lambda s: not banner_showing(s), timeout=timeout)
-        time.sleep(0.3)
-        return game.screenshot("battle")
+        """The battle screen once the banner has faded out altogether."""
+        return game.wait_screen("battle", lambda s: header_showing(s) and not banner_showing(s),
+                                timeout=timeout)
 
     def open_orders(self, game, unit, destination, entries, name):
         """Selects the unit and moves it to the destination (its own cell too);
         returns the mouse position once the orders menu of so many entries shows."""
         game.click(*cell(*unit))
-        game.move(*cell(*destination))
-        time.sleep(0.2)
         mouse = cell(*destination)
         game.click(*mouse)
-        corner = menu_corner(mouse, entries)
-        game.wait_screen(name, lambda s: s.pixel(*corner) == WHITE)
+        game.wait_screen(name, lambda s: menu_shown(s, mouse, entries))
         return mouse
 
     def choose(self, game, mouse, i, entries, name):
         """Clicks entry i of the menu and waits for the menu to close."""
-        corner = menu_corner(mouse, entries)
         game.click(*menu_entry(mouse, i, entries))
-        return game.wait_screen(name, lambda s: s.pixel(*corner) != WHITE)
+        return game.wait_screen(name, lambda s: not menu_shown(s, mouse, entries))
 
     def attack_mode(self, game, unit, destination, suffix):
         """Moves the unit and chooses Attack, the first of the four orders (an
@@ -131,14 +151,10 @@ class BattleTest(unittest.TestCase):
         with self.duel("duel") as game:
             title = self.start_battle(game)
             # The banner of the first faction: a band across the middle over the map,
-            # with the leader's picture sliding in from the right.
+            # with the leader's picture sliding in from the right to the left.
             game.wait_screen("banner", banner_showing)
-            time.sleep(0.5)
-            leader = game.screenshot("banner-leader")
+            game.wait_screen("banner-leader", leader_showing)
             clear = self.banner_gone(game, timeout=6)
-            face = (96, 40, 160, 100)
-            self.assertGreater(sum(a != b for a, b in zip(region(leader, face), region(clear, face))),
-                               len(region(clear, face)) // 2, "the leader's picture at the left")
 
             # Select the archer: its reach shows around it.
             game.click(*cell(*ARCHER))
@@ -151,8 +167,7 @@ class BattleTest(unittest.TestCase):
             # Move there: the unit walks, then the orders menu opens under the mouse.
             mouse = cell(10, 7)
             game.click(*mouse)
-            corner = menu_corner(mouse, 4)
-            menu = game.wait_screen("orders-menu", lambda s: s.pixel(*corner) == WHITE)
+            menu = game.wait_screen("orders-menu", lambda s: menu_shown(s, mouse, 4))
             self.assertNotEqual(region(menu, box(10, 7, 6)), region(arrows, box(10, 7, 6)),
                                 "the archer stands on its new cell")
             # Attack, inventory, wait, cancel: attack first, as an enemy is in the band.
@@ -162,12 +177,11 @@ class BattleTest(unittest.TestCase):
             # The blow: a number in white rises over the brute; the rings are gone.
             game.click(*cell(*BRUTE))
             above = (352, 140, 448, 215)
-            game.wait_screen("blow", lambda s: s.colours(above)[WHITE] > 30, timeout=3)
-            time.sleep(1)
-            spent = game.screenshot("archer-spent")
-            self.assertEqual(spent.pixel(32 * 10 + 4, 32 * 5 + 4), clear.pixel(32 * 10 + 4, 32 * 5 + 4))
-            # The spent archer is drawn darker than before.
-            self.assertLess(brightness(spent, box(10, 7)), brightness(menu, box(10, 7)) - 2000)
+            game.wait_screen("blow", lambda s: s.colours(above)[WHITE] > 30, timeout=3, box=above)
+            # Then the spent archer is drawn darker than before.
+            spent = game.wait_screen(
+                "archer-spent", lambda s: s.pixel(32 * 10 + 4, 32 * 5 + 4) == clear.pixel(32 * 10 + 4, 32 * 5 + 4)
+                and brightness(s, box(10, 7)) < brightness(menu, box(10, 7)) - 2000)
 
             # End the turn: a click on empty ground, then "end".
             mouse = cell(3, 11)
@@ -180,7 +194,8 @@ class BattleTest(unittest.TestCase):
             game.click(600, 440)
             # The brute heals on its fort at the start of its turn (a white "+6"),
             # then closes in.
-            game.wait_screen("turn-2", lambda s: not banner_showing(s) and s.colours(above)[WHITE] > 20)
+            game.wait_screen("turn-2", lambda s: not banner_showing(s) and s.colours(above)[WHITE] > 20,
+                             box=(176, 60, 640, 240))
             self.attack_mode(game, BRUTE, (11, 7), "-2")
             game.click(*cell(10, 7))
             # The archer falls: the white fade, then the victory screen on the title backdrop.
@@ -207,12 +222,15 @@ class BattleTest(unittest.TestCase):
             # A right click on a unit opens its status window; left clicks turn its pages.
             game.click(*cell(*BRUTE), button=3)
             corner = (600, 400, 640, 480)
-            pages = [game.wait_screen("status-profile", lambda s: region(s, corner) != region(clear, corner))]
-            # Each page has its own title: profile, statistics, skills, then profile again.
+            # Each page has its own title: profile, statistics, skills, then profile again
+            # (each read once it is drawn whole: the same in two shots in a row).
             heading = (272, 96, 640, 136)
+            pages = [game.wait_screen("status-profile", lambda s: region(s, corner) != region(clear, corner),
+                                      still=heading)]
             for name in ("status-stats", "status-skills", "status-profile-again"):
                 game.click(320, 300)
-                pages.append(game.wait_screen(name, lambda s: region(s, heading) != region(pages[-1], heading)))
+                pages.append(game.wait_screen(name, lambda s: region(s, heading) != region(pages[-1], heading),
+                                              still=heading))
             self.assertEqual(region(pages[3], heading), region(pages[0], heading))
             game.click(320, 300, button=3)
             game.wait_screen("status-closed", lambda s: region(s, box(9, 2)) == region(clear, box(9, 2)))
@@ -232,8 +250,7 @@ class BattleTest(unittest.TestCase):
             # Back to the orders menu, then the inventory: move the bow to the third slot.
             game.click(*cell(*BRUTE), button=3)
             mouse = cell(*BRUTE)
-            menu_corner = (mouse[0] - 72, mouse[1] + 16)
-            game.wait_screen("orders-menu-again", lambda s: s.pixel(*menu_corner) == WHITE)
+            game.wait_screen("orders-menu-again", lambda s: menu_shown(s, mouse, 4))
             game.click(*menu_entry(mouse, 1, 4))
             slots = game.wait_screen("inventory", lambda s: s.pixel(16, 192) == WHITE)
             list_area = (64, 200, 240, 320)
@@ -258,19 +275,15 @@ class BattleTest(unittest.TestCase):
             game.wait_screen("banner", banner_showing)
             game.click(320, 440)
             clear = self.banner_gone(game)
-            # A held arrow key scrolls the view; the other brings it back.
-            game.keydown("Right")
-            time.sleep(0.4)
-            game.keyup("Right")
-            # The flag is a still picture (units bob) to follow the view by.
+            # A held arrow key scrolls the view; the other brings it back. The
+            # flag is a still picture (units bob) to follow the view by.
             flag = (132, 322, 172, 352)
+            game.keydown("Right")
             game.wait_screen("scrolled", lambda s: region(s, flag) != region(clear, flag))
+            game.keyup("Right")
             game.keydown("Left")
-            time.sleep(0.8)
+            back = game.wait_screen("scrolled-back", lambda s: region(s, flag) == region(clear, flag))
             game.keyup("Left")
-            time.sleep(0.3)
-            back = game.screenshot("scrolled-back")
-            self.assertEqual(region(back, flag), region(clear, flag))
             # G draws the grid: dark lines along the cells' edges.
             game.key("g")
             grid = game.wait_screen("grid", lambda s: s.pixel(32 * 12, 32 * 12 + 10) != back.pixel(32 * 12, 32 * 12 + 10))
@@ -282,7 +295,8 @@ class BattleTest(unittest.TestCase):
             game.click(*cell(5, 3))
             # The counter-blow's number rises over the brute (now at 4, 3), left of the guard's.
             above_brute = (124, 30, 152, 100)
-            game.wait_screen("counter-blow", lambda s: s.colours(above_brute)[WHITE] > 20, timeout=4)
+            game.wait_screen("counter-blow", lambda s: s.colours(above_brute)[WHITE] > 20, timeout=4,
+                             box=above_brute)
             # The archer waits where it stands: Wait is the second of its three orders
             # (no enemy in its band: inventory, wait, cancel).
             mouse = self.open_orders(game, (3, 8), (3, 8), 3, "archer-orders")

@@ -32,7 +32,8 @@ NOTICE = (96, 200, 544, 230)
 
 
 def region(shot, box):
-    return tuple(c for _, _, c in shot.pixels(box))
+    """The pixels of the box, for comparing with the same box of another shot."""
+    return shot.area(box)
 
 
 class FrontTest(unittest.TestCase):
