@@ -1,27 +1,32 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang in build-fuzz and runs them side by side
-# for the given number of seconds (default 5), each over a copy of its seed corpus
-# in the build folder; names after the seconds run only those targets. Fails when
-# any target finds a crash, a hang, a leak or a sanitizer error; the input is then
-# kept in build-fuzz/artifacts/<target>/. Prints each target's executions and
-# final coverage.
+# Builds the libFuzzer targets in the sanitizer build (build-asan, clang, shared
+# with the unit tests) and runs them side by side for the given number of seconds
+# (default 5), each over a copy of its seed corpus in the build folder; names after
+# the seconds run only those targets. Fails when any target finds a crash, a hang,
+# a leak or a sanitizer error; the input is then kept in
+# build-asan/fuzz/artifacts/<target>/. Prints each target's executions and final
+# coverage.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-5}"
 shift || true
 source "$root/scripts/packages.sh"
-ensure_packages "${BUILD_PACKAGES[@]}" clang libclang-rt-14-dev
+source "$root/scripts/builds.sh"
+ensure_packages "${BUILD_PACKAGES[@]}" clang libclang-rt-14-dev libgtest-dev
 
-build="$root/build-fuzz"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
-    -DCMAKE_CXX_COMPILER=clang++ -DTACTICS_FUZZ=ON >/dev/null
-cmake --build "$build" -j "$(nproc)" >/dev/null
+targets=("$@")
+if [ "${#targets[@]}" -eq 0 ]; then
+    for seeds in "$root"/tests/fuzz/corpus/*/; do targets+=("$(basename "$seeds")"); done
+fi
+for target in "${targets[@]}"; do
+    [ -d "$root/tests/fuzz/corpus/$target" ] || { echo "fuzz: no corpus for target $target" >&2; exit 2; }
+done
+configure_sanitized
+cmake --build "$root/build-asan" -j "$(nproc)" --target "${targets[@]/#/fuzz_}" >/dev/null
+build="$root/build-asan/fuzz"
 
 # Each input is written to a file: in memory that is several times faster.
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# Leaks are found (libFuzzer's default), but for what lsan.supp lists.
-export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 
 # The shipped files of each reader join its seeds: every case a real run meets.
 shipped_seeds() {
@@ -44,15 +49,9 @@ target_options() {
     esac
 }
 
-targets=("$@")
-if [ "${#targets[@]}" -eq 0 ]; then
-    for seeds in "$root"/tests/fuzz/corpus/*/; do targets+=("$(basename "$seeds")"); done
-fi
-
 declare -A pids
 for target in "${targets[@]}"; do
     seeds="$root/tests/fuzz/corpus/$target"
-    [ -d "$seeds" ] || { echo "fuzz: no corpus for target $target" >&2; exit 2; }
     mkdir -p "$build/corpus/$target" "$build/artifacts/$target" "$build/logs"
     cp -r "$seeds/." "$build/corpus/$target/"
     shipped_seeds "$target" | while read -r f; do cp "$f" "$build/corpus/$target/"; done
@@ -62,7 +61,7 @@ for target in "${targets[@]}"; do
     # The loaders' notes to the rule-set author go nowhere (-close_fd_mask); the
     # sanitizers' and libFuzzer's reports still reach the log.
     # shellcheck disable=SC2046
-    "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 \
+    "$root/build-asan/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 \
         $(target_options "$target") -print_final_stats=1 -close_fd_mask=3 \
         -artifact_prefix="$build/artifacts/$target/" \
         "$build/corpus/$target" >"$build/logs/$target.log" 2>&1 </dev/null &

@@ -15,4 +15,4 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 }
 
-BUILD_PACKAGES=(cmake make g++ pkg-config liballegro4-dev libloadpng4-dev libjpgalleg4-dev libpng-dev)
+BUILD_PACKAGES=(cmake make ninja-build g++ pkg-config liballegro4-dev libloadpng4-dev libjpgalleg4-dev libpng-dev)

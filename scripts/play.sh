@@ -3,8 +3,9 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 source "$root/scripts/packages.sh"
+source "$root/scripts/builds.sh"
 ensure_packages "${BUILD_PACKAGES[@]}"
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+configure_release
 cmake --build "$root/build" --target tactics -j "$(nproc)"
 cd "$root/game"
 exec "$root/build/tactics"

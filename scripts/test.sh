@@ -1,24 +1,91 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: unit tests, content checks and
-# whole-program runs in a private X server.
+# Builds what the tests need and runs every test, in two builds side by side:
+#   build-asan/  (clang, AddressSanitizer with leak detection and
+#                UndefinedBehaviorSanitizer) the unit tests, then every fuzz target
+#                for 5 seconds over its corpus and the inputs that once failed;
+#   build/       (RelWithDebInfo) the content checks, the tools' tests and the
+#                whole-program runs, each case in an X server of its own.
+# Each step's output goes to build-logs/<step>.log and is printed when the step
+# fails; a line per step gives its wall time and CPU time (user + system).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 source "$root/scripts/packages.sh"
-ensure_packages "${BUILD_PACKAGES[@]}" libgtest-dev libfreetype-dev fonts-dejavu-core \
-    xvfb xdotool imagemagick python3
+source "$root/scripts/builds.sh"
+ensure_packages "${BUILD_PACKAGES[@]}" clang libclang-rt-14-dev libgtest-dev libfreetype-dev \
+    fonts-dejavu-core xvfb xdotool imagemagick python3
 jobs="$(nproc)"
+logs="$root/build-logs"
+rm -rf "$logs"
+mkdir -p "$logs"
 
-# The unit tests once more under AddressSanitizer (leaks found too, but for what
-# tests/lsan.supp lists) and UndefinedBehaviorSanitizer.
-cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DTACTICS_SANITIZE=ON >/dev/null
-cmake --build "$root/build-asan" --target unit_tests -j "$jobs"
-LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0" \
-    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-    ctest --test-dir "$root/build-asan" -L unit --output-on-failure -j "$jobs" </dev/null
+# step NAME COMMAND...: runs the command with its output in build-logs/NAME.log
+# and prints how long it took; on failure prints the log and fails.
+step() {
+    local name="$1"
+    shift
+    local log="$logs/$name.log" start="$EPOCHREALTIME" status=0 user0 sys0 user1 sys1
+    # The CPU time of this shell's finished children, before and after; "times"
+    # must run in this shell itself, not in a subshell of its own.
+    times >"$log.times"
+    { read -r _ && read -r user0 sys0; } <"$log.times"
+    "$@" >"$log" 2>&1 </dev/null || status=$?
+    times >"$log.times"
+    { read -r _ && read -r user1 sys1; } <"$log.times"
+    rm -f "$log.times"
+    awk -v name="$name" -v t0="$start" -v t1="$EPOCHREALTIME" -v u0="$user0" -v s0="$sys0" \
+        -v u1="$user1" -v s1="$sys1" '
+        function seconds(t) { split(t, p, /[ms]/); return p[1] * 60 + p[2] }
+        BEGIN { printf "%-11s %6.1f s wall, CPU %6.1f s user + %5.1f s system\n", name, t1 - t0,
+                seconds(u1) - seconds(u0), seconds(s1) - seconds(s0) }'
+    if [ "$status" -ne 0 ]; then
+        echo "--- $name failed (exit $status); its log, $log:"
+        cat "$log"
+        return "$status"
+    fi
+}
 
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$root/build" -j "$jobs"
-# The fuzz targets for a few seconds each, as a smoke test (clang build in build-fuzz).
-"$root/scripts/fuzz.sh" 5
+# The lines of a ctest log that sum it up.
+ctest_summary() {
+    grep -E "tests passed|tests failed out of" "$1" | sed 's/^/    /'
+}
 
-ctest --test-dir "$root/build" --output-on-failure -j "$jobs" </dev/null
+sanitized_build() {
+    configure_sanitized
+    cmake --build "$root/build-asan" -j "$jobs"
+}
+
+sanitized_tests() {
+    ctest --test-dir "$root/build-asan" -L unit --output-on-failure -j "$jobs"
+}
+
+release_build() {
+    configure_release
+    cmake --build "$root/build" -j "$jobs"
+}
+
+# The unit tests ran in build-asan; build/ makes them only when asked for.
+release_tests() {
+    ctest --test-dir "$root/build" -LE unit -E '^unit_tests_NOT_BUILT$' --output-on-failure -j "$jobs"
+}
+
+# The two builds and what each runs, side by side; each stops at its first failure.
+(
+    step asan-build sanitized_build || exit
+    step asan-tests sanitized_tests || exit
+    ctest_summary "$logs/asan-tests.log"
+    step fuzz "$root/scripts/fuzz.sh" 5 || exit
+    sed 's/^/    /' "$logs/fuzz.log"
+) &
+sanitized=$!
+(
+    step build release_build || exit
+    step tests release_tests || exit
+    ctest_summary "$logs/tests.log"
+) &
+release=$!
+
+status=0
+wait "$sanitized" || status=1
+wait "$release" || status=1
+[ "$status" -eq 0 ] && echo "All tests passed." || echo "Some tests FAILED (see above)."
+exit "$status"

@@ -6,27 +6,27 @@
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 cmake -S "$root" -B "$root/build" "$@"
-make -C "$root/build" -j8 make_fonts make_cursors make_buttons
+cmake --build "$root/build" -j 8 --target make_fonts make_cursors make_buttons
 mkdir -p "$root/game/system/images/fonts" "$root/game/system/images/mouse" \
          "$root/game/system/images/buttons"
 "$root/build/tools/fonts/make_fonts" "$root/game/system/images/fonts"
 "$root/build/tools/interface/make_cursors" "$root/game/system/images/mouse"
 "$root/build/tools/interface/make_buttons" "$root/game/system/images/buttons"
 # The classic rule set's turn music.
-make -C "$root/build" -j8 make_music
+cmake --build "$root/build" -j 8 --target make_music
 mkdir -p "$root/game/shared/rulesets/classic/sound/bgm"
 "$root/build/tools/music/make_music" "$root/game/shared/rulesets/classic/sound/bgm"
 # The shipped maps.
-make -C "$root/build" -j8 make_maps
+cmake --build "$root/build" -j 8 --target make_maps
 mkdir -p "$root/game/shared/maps"
 "$root/build/tools/maps/make_maps" "$root/game/shared/maps"
 # The classic rule set's tile set.
-make -C "$root/build" -j8 make_tiles
+cmake --build "$root/build" -j 8 --target make_tiles
 mkdir -p "$root/game/shared/rulesets/classic/images/tilesets"
 "$root/build/tools/tiles/make_tiles" "$root/game/shared/rulesets/classic/images/tilesets"
 # The colour chart (the classic rule set's and the system fallback), the class
 # sprite sheets, the faction images and the attack-forecast panel.
-make -C "$root/build" -j8 make_chart make_units make_factions make_forecast
+cmake --build "$root/build" -j 8 --target make_chart make_units make_factions make_forecast
 classic="$root/game/shared/rulesets/classic/images"
 mkdir -p "$classic/elements" "$classic/units" "$classic/teams" \
          "$root/game/system/images/elements" "$root/game/system/images/gui"
@@ -37,6 +37,6 @@ mkdir -p "$classic/elements" "$classic/units" "$classic/teams" \
 "$root/build/tools/interface/make_forecast" "$root/game/system/images/gui"
 # The interface images (backdrops, logo, battle elements, status window) and the
 # classic rule set's item, skill and movement-type icons; both make their folders.
-make -C "$root/build" -j8 make_interface make_ruleset_icons
+cmake --build "$root/build" -j 8 --target make_interface make_ruleset_icons
 "$root/build/tools/interface/make_interface" "$root/game/system/images"
 "$root/build/tools/icons/make_ruleset_icons" "$root/game/shared/rulesets/classic"

@@ -153,7 +153,8 @@ TEST_P(ShippedMap, LetsEveryUnitReachEveryOtherSide) {
         for (std::size_t c = 0; c < bReached.size(); c++) bSide[c] = bSide[c] || bReached[c];
         for (const auto& [iSide, iCount] : UnitsBySide()) {
             if (iSide == u.iFaction) continue;
-            const bool bMeets = std::any_of(vUnits.begin(), vUnits.end(), [&](const stUnit& v) {
+            // A structured binding is captured by name only from C++20 on.
+            const bool bMeets = std::any_of(vUnits.begin(), vUnits.end(), [&, iSide = iSide](const stUnit& v) {
                 return v.iFaction == iSide && bReached[v.iX * map.iSizeY + v.iY];
             });
             EXPECT_TRUE(bMeets) << rank[u.iClass].tName << " at " << u.iX << "," << u.iY

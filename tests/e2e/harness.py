@@ -3,9 +3,15 @@
 Each game run gets a fresh copy of the working folder (data/, system/, shared/)
 with a test settings file, runs with its working directory there, and is driven
 with xdotool through the XTEST extension, as a player would. Screenshots are
-taken with ImageMagick's import and kept in the results folder.
+taken with the build's window_probe (or ImageMagick's import without it) and
+kept in the results folder.
 
 Needs Xvfb, xdotool and import (Debian: xvfb, xdotool, imagemagick).
+
+Every deadline (a window, a screen, an exit) is given as it holds on a quiet
+machine and multiplied by E2E_TIMEOUT_SCALE from the environment (4 when unset),
+so that a loaded machine only makes a run slower; a run that goes right never
+waits for a deadline.
 
 Typical use:
 
@@ -15,6 +21,11 @@ Typical use:
             game.start()
             game.key("Escape")
             assert game.wait_exit() == 0
+
+A test file runs the game unless it names another program of the build, one of
+the test programs in tests/drivers/, in a line of its own (CMake reads it):
+
+    PROGRAM = "dialog_driver"
 """
 
 import argparse
@@ -32,14 +43,28 @@ import unittest
 import zlib
 
 # The game samples its input once a frame (60 a second): a key or button must
-# stay down for several frames to be seen, and up again before the next press;
-# on a busy machine a frame can take several times as long.
+# stay down until a frame has seen it, and up again until one has seen that.
+# With the probe (see Display) a press lasts until the game shows it has drawn
+# frames since; without it, it lasts HOLD seconds, several frames on a quiet
+# machine.
 HOLD = 0.12
 # Allegro misreads the first pointer motion after the window opens.
 SETTLE = 0.3
 
 WINDOW_TIMEOUT = 20.0
 EXIT_TIMEOUT = 10.0
+SEEN_TIMEOUT = 2.0  # for the frames after an input (see Game.frames_seen)
+TIMEOUT_SCALE = float(os.environ.get("E2E_TIMEOUT_SCALE", "4"))
+
+
+def deadline(seconds):
+    """The monotonic time by which something that takes seconds on a quiet
+    machine must have happened."""
+    return time.monotonic() + seconds * TIMEOUT_SCALE
+
+
+def scaled(seconds):
+    return seconds * TIMEOUT_SCALE
 
 DEFAULT_SETTINGS = {
     "WindowedMode": "ON",
@@ -67,12 +92,12 @@ Config = collections.namedtuple("Config", "binary source results")
 
 def run_tests(module_name, case, label):
     """Runs a test file: reads the options, hands the Config to the module as CONFIG,
-    runs its TestCase (or only the tests named after the options), prints a summary
-    line and returns the exit code."""
+    runs its TestCase (or only the test methods named after the options), prints a
+    summary line and returns the exit code."""
     module = sys.modules[module_name]
     module.CONFIG, rest = parse_args()
     loader = unittest.defaultTestLoader
-    suite = loader.loadTestsFromNames(rest, module) if rest else loader.loadTestsFromTestCase(case)
+    suite = unittest.TestSuite(map(case, rest)) if rest else loader.loadTestsFromTestCase(case)
     result = unittest.TextTestRunner(stream=sys.stdout, verbosity=2).run(suite)
     failed = len(result.failures) + len(result.errors)
     print("%s: %d run, %d failed, %d skipped; results in %s"
@@ -81,12 +106,15 @@ def run_tests(module_name, case, label):
 
 
 def parse_args(argv=None):
-    """Reads --game, --source and --results; returns (Config, the other arguments)."""
+    """Reads --game, --source, --results and --probe; returns (Config, the other
+    arguments)."""
     parser = argparse.ArgumentParser(add_help=False)
     parser.add_argument("--game", required=True, help="the game binary")
     parser.add_argument("--source", required=True, help="the working folder to copy")
     parser.add_argument("--results", required=True, help="where screenshots and logs go")
+    parser.add_argument("--probe", help="the build's window_probe program")
     args, rest = parser.parse_known_args(sys.argv[1:] if argv is None else argv)
+    Display.probe_program = args.probe
     config = Config(os.path.abspath(args.game), os.path.abspath(args.source),
                     os.path.abspath(args.results))
     if not os.access(config.binary, os.X_OK):
@@ -145,13 +173,15 @@ def _write_atomic(path, data):
 
 
 class Screenshot:
-    """One captured window: size, pixels as (r, g, b), and the kept PNG file."""
+    """One captured window, or the part of it from (left, top): size, pixels as
+    (r, g, b), and the kept PNG file. Places are the window's."""
 
-    def __init__(self, width, height, rgb, path=None):
+    def __init__(self, width, height, rgb, path=None, left=0, top=0):
         self.width, self.height, self.rgb, self.path = width, height, rgb, path
+        self.left, self.top = left, top
 
     @classmethod
-    def from_ppm(cls, data, path=None):
+    def from_ppm(cls, data, path=None, left=0, top=0):
         tokens, pos = [], 0
         while len(tokens) < 4:
             m = re.compile(rb"\s*(#[^\n]*\n\s*)*(\S+)").match(data, pos)
@@ -165,28 +195,48 @@ class Screenshot:
         rgb = data[pos + 1:pos + 1 + width * height * 3]
         if len(rgb) != width * height * 3:
             raise HarnessError("short PPM image")
-        return cls(width, height, rgb, path)
+        return cls(width, height, rgb, path, left, top)
 
     def pixel(self, x, y):
-        if not (0 <= x < self.width and 0 <= y < self.height):
-            raise IndexError("pixel (%d, %d) outside %dx%d" % (x, y, self.width, self.height))
-        i = (y * self.width + x) * 3
+        right, bottom = self.left + self.width, self.top + self.height
+        if not (self.left <= x < right and self.top <= y < bottom):
+            raise IndexError("pixel (%d, %d) outside (%d, %d, %d, %d)"
+                             % (x, y, self.left, self.top, right, bottom))
+        i = ((y - self.top) * self.width + x - self.left) * 3
         return tuple(self.rgb[i:i + 3])
+
+    def _rows(self, box):
+        """(left, y, the row's bytes) for each row of box, clipped to the picture."""
+        right, bottom = self.left + self.width, self.top + self.height
+        x0, y0, x1, y1 = box or (self.left, self.top, right, bottom)
+        x0, x1 = max(x0, self.left), min(x1, right)
+        for y in range(max(y0, self.top), min(y1, bottom)):
+            start = ((y - self.top) * self.width + x0 - self.left) * 3
+            yield x0, y, self.rgb[start:start + max(x1 - x0, 0) * 3]
 
     def pixels(self, box=None):
         """Yields (x, y, colour) over box = (left, top, right, bottom), right/bottom excluded."""
-        x0, y0, x1, y1 = box or (0, 0, self.width, self.height)
-        for y in range(max(y0, 0), min(y1, self.height)):
-            for x in range(max(x0, 0), min(x1, self.width)):
-                yield x, y, self.pixel(x, y)
+        for x0, y, row in self._rows(box):
+            channels = iter(row)
+            for x, colour in enumerate(zip(channels, channels, channels), x0):
+                yield x, y, colour
+
+    def area(self, box=None):
+        """The bytes of the pixels inside box, row by row: equal for boxes that look alike."""
+        return b"".join(row for _, _, row in self._rows(box))
 
     def colours(self, box=None):
         """A Counter of the colours inside box."""
-        return collections.Counter(c for _, _, c in self.pixels(box))
+        counter = collections.Counter()
+        for _, _, row in self._rows(box):
+            channels = iter(row)
+            counter.update(zip(channels, channels, channels))
+        return counter
 
     def count_not(self, colour, box=None):
         """How many pixels inside box are not of the given colour."""
-        return sum(1 for _, _, c in self.pixels(box) if c != tuple(colour))
+        counter = self.colours(box)
+        return sum(counter.values()) - counter[tuple(colour)]
 
     def png(self):
         def chunk(kind, body):
@@ -206,15 +256,21 @@ class Screenshot:
 class Display:
     """An Xvfb of its own, on whatever display number the server picks."""
 
+    # The build's window_probe (tests/e2e/window_probe.cpp), started once for the
+    # display, takes the screenshots and tells when the game has drawn frames;
+    # without it ImageMagick's import takes each screenshot.
+    probe_program = None
+
     def __init__(self, width=1024, height=768, timeout=10.0):
         require_tools()
         self.width, self.height = width, height
+        self._probe = None
         self._log = tempfile.TemporaryFile()
         read_fd, write_fd = os.pipe()
         try:
             self.process = subprocess.Popen(
-                # -r: no auto-repeat, which a key held long on a busy machine would
-                # set off, typing its character twice.
+                # No key auto-repeat (-r): a loaded machine can stretch a short
+                # hold past the repeat delay, and a typed "l" would come out "lll".
                 ["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
                  "%dx%dx24" % (width, height), "-nolisten", "tcp", "-noreset", "-r"],
                 pass_fds=(write_fd,), stdin=subprocess.DEVNULL,
@@ -223,9 +279,9 @@ class Display:
             os.close(write_fd)
         try:
             number = b""
-            deadline = time.monotonic() + timeout
+            until = deadline(timeout)
             while not number.endswith(b"\n"):
-                left = deadline - time.monotonic()
+                left = until - time.monotonic()
                 if left <= 0 or not select.select([read_fd], [], [], left)[0]:
                     raise HarnessError("Xvfb gave no display number" + self._server_log())
                 part = os.read(read_fd, 64)
@@ -250,7 +306,7 @@ class Display:
         """Runs an X client (xdotool, import) on this display; returns its stdout."""
         try:
             done = subprocess.run([str(a) for a in args], env=self.env(), stdin=subprocess.DEVNULL,
-                                  capture_output=True, timeout=timeout)
+                                  capture_output=True, timeout=scaled(timeout))
         except subprocess.TimeoutExpired:
             raise HarnessError("timed out: " + " ".join(map(str, args)))
         if check and done.returncode != 0:
@@ -261,11 +317,48 @@ class Display:
     def xdotool(self, *args, **kwargs):
         return self.run("xdotool", *args, **kwargs)
 
+    def _ask_probe(self, command):
+        """Sends a command line to the probe; returns the stream of its answers."""
+        if self._probe is None or self._probe.poll() is not None:
+            self._probe = subprocess.Popen([self.probe_program], env=self.env(),
+                                           stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+        self._probe.stdin.write(command.encode() + b"\n")
+        self._probe.stdin.flush()
+        return self._probe.stdout
+
+    def capture(self, window, box=None):
+        """A Screenshot of the window, or of the box (left, top, right, bottom)
+        of it when the probe can take that alone."""
+        if not self.probe_program:
+            data = self.run("import", "-window", window, "-depth", "8", "ppm:-", timeout=20)
+            return Screenshot.from_ppm(data)
+        left, top = box[:2] if box else (0, 0)
+        part = " %d %d %d %d" % (left, top, box[2] - left, box[3] - top) if box else ""
+        out = self._ask_probe("shot %s%s" % (window, part))
+        first = out.readline()
+        if first != b"P6\n":
+            raise HarnessError("no picture of window %s: %s" % (window, first.decode(errors="replace")))
+        size, depth = out.readline(), out.readline()
+        width, height = map(int, size.split())
+        return Screenshot.from_ppm(first + size + depth + out.read(width * height * 3),
+                                   left=left, top=top)
+
+    def nudge(self, window, x, y, dx, seconds):
+        """Moves the pointer from (x, y) in the window dx pixels aside and back:
+        True once frames drawn with the cursor at each place showed within the
+        seconds, False when they did not, None when there is no such window."""
+        answer = self._ask_probe("nudge %s %d %d %d %d" % (window, x, y, dx, seconds * 1000))
+        answer = answer.readline().strip()
+        return None if not answer or answer.startswith(b"error") else answer == b"seen"
+
     def park_pointer(self):
         """Puts the pointer in the far corner, away from any window of the game."""
         self.xdotool("mousemove", self.width - 1, self.height - 1)
 
     def close(self):
+        if self._probe is not None:
+            self._probe.stdin.close()
+            self._probe.wait()
         if self.process.poll() is None:
             self.process.terminate()
             try:
@@ -344,6 +437,8 @@ class Game:
                     pass
         self.process = None
         self.window = None
+        self._pointer = None  # where the pointer was last sent, in the window
+        self._size = None
         self.last_shot = None
         self._exit_code = None
         self._temp = tempfile.mkdtemp(prefix="tactics-e2e-")
@@ -420,7 +515,8 @@ class Game:
         if title is None:
             title = self.texts().get("name", "")
         self.window = self.wait_window(title, timeout)
-        self.move(self.size()[0] // 2, self.size()[1] // 2)
+        self._size = self.size()
+        self.move(self._size[0] // 2, self._size[1] // 2)
         time.sleep(SETTLE)
         return self.window
 
@@ -431,15 +527,15 @@ class Game:
             ["xdotool", "search", "--sync", "--onlyvisible", "--name", _title_pattern(title)],
             env=self.display.env(), stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
             stderr=subprocess.DEVNULL)
-        deadline = time.monotonic() + timeout
+        until = deadline(timeout)
         try:
             while search.poll() is None:
                 if self.process.poll() is not None:
                     raise HarnessError("the game stopped (exit %d) before its window %r showed%s"
                                        % (self.process.returncode, title, self._output_note()))
-                if time.monotonic() > deadline:
+                if time.monotonic() > until:
                     raise HarnessError("no window %r after %.0f s%s"
-                                       % (title, timeout, self._output_note()))
+                                       % (title, scaled(timeout), self._output_note()))
                 time.sleep(0.05)
             ids = search.stdout.read().split()
         finally:
@@ -455,10 +551,21 @@ class Game:
     def wait_exit(self, timeout=EXIT_TIMEOUT):
         """Waits for the game to stop; returns its exit code (255 for exit(-1))."""
         try:
-            self._exit_code = self.process.wait(timeout)
+            self._exit_code = self.process.wait(scaled(timeout))
         except subprocess.TimeoutExpired:
-            raise HarnessError("the game still runs after %.0f s%s" % (timeout, self._output_note()))
+            raise HarnessError("the game still runs after %.0f s%s"
+                               % (scaled(timeout), self._output_note()))
         return self._exit_code
+
+    def wait_output(self, text, timeout=5.0, stream="stdout"):
+        """Waits until the game has printed text on its standard output, or on the
+        stream named."""
+        until = deadline(timeout)
+        while text not in getattr(self, stream):
+            if time.monotonic() > until:
+                raise HarnessError("the game did not print %r on %s within %.0f s%s"
+                                   % (text, stream, scaled(timeout), self._output_note()))
+            time.sleep(0.1)
 
     def run(self, timeout=EXIT_TIMEOUT):
         """Starts the game without waiting for a window; returns its exit code."""
@@ -505,34 +612,65 @@ class Game:
     def keyup(self, name):
         self.display.xdotool("keyup", name)
 
-    def key(self, name, hold=HOLD):
-        """Presses and releases one key (an X keysym name such as Escape, Return, a)."""
-        self.keydown(name)
-        time.sleep(hold)
-        self.keyup(name)
-        time.sleep(hold)
+    def frames_seen(self):
+        """Waits until the game has taken in every input sent so far. With the probe
+        the pointer moves a pixel aside and back, each time until the game draws its
+        cursor at the new place: a frame takes the input at its start and draws the
+        cursor at its end, so the frame that shows the second move began after
+        everything sent before the first. The wait ends early when the game stops
+        or its window goes. Without the probe it lasts HOLD seconds."""
+        if not self.display.probe_program or self._pointer is None:
+            time.sleep(HOLD)
+            return
+        x, y = self._pointer
+        # Aside by a pixel that stays within the 32-pixel cell or button under it.
+        dx = -1 if (x + 1) % 32 == 0 or x + 1 >= self._size[0] else 1
+        until = deadline(SEEN_TIMEOUT)
+        while self.running:
+            seen = self.display.nudge(self.window, x, y, dx, 0.5)
+            if seen is not False:
+                return
+            if time.monotonic() > until:
+                print("note: no frame of %s showed the pointer nudged within %.0f s"
+                      % (self.name, scaled(SEEN_TIMEOUT)), file=sys.stderr)
+                return
 
-    def type_text(self, text, hold=HOLD):
-        """Types text key by key, with Shift where a US keyboard needs it."""
+    def key(self, name):
+        """Presses and releases one key (an X keysym name such as Escape, Return, a),
+        each until the game has seen it."""
+        self.keydown(name)
+        self.frames_seen()
+        self.keyup(name)
+        self.frames_seen()
+
+    def type_text(self, text):
+        """Types text into a text box key by key, with Shift where a US keyboard
+        needs it. A text box takes the keys from the game's key queue, where a
+        press counts however short; it takes one a frame, so each key waits for
+        the frames after it."""
         for char in text:
             keysym, shift = keys_for(char)
-            if shift:
-                self.keydown("Shift_L")
-            self.key(keysym, hold)
-            if shift:
-                self.keyup("Shift_L")
+            press = ["keydown", keysym, "keyup", keysym]
+            self.display.xdotool(*(["keydown", "Shift_L"] + press + ["keyup", "Shift_L"]
+                                   if shift else press))
+            self.frames_seen()
 
     def move(self, x, y):
         self._need_window()
         self.display.xdotool("mousemove", "--window", self.window, x, y)
+        self._pointer = (x, y)
 
-    def click(self, x, y, button=1, hold=HOLD):
+    def click(self, x, y, button=1):
+        """Moves the pointer, then presses and releases the button, each until the
+        game has seen it. The game may take the click with the pointer still a
+        pixel aside (see frames_seen), so what it places at the pointer may be a
+        pixel off."""
         self.move(x, y)
-        time.sleep(hold)
+        self.frames_seen()
         self.display.xdotool("mousedown", button)
-        time.sleep(hold)
+        self.frames_seen()
         self.display.xdotool("mouseup", button)
-        time.sleep(hold)
+        self.frames_seen()
 
     def size(self):
         """(width, height) of the game window."""
@@ -543,32 +681,45 @@ class Game:
 
     # -- the screen
 
+    def capture(self, box=None):
+        """Captures the window, or only the box of it; returns it without keeping it."""
+        self._need_window()
+        self.last_shot = self.display.capture(self.window, box)
+        return self.last_shot
+
+    def keep(self, shot, name):
+        """Keeps a shot as <results>/<run>/<name>.png."""
+        shot.path = os.path.join(self.results, name + ".png")
+        _write_atomic(shot.path, shot.png())
+        return shot
+
     def screenshot(self, name):
         """Captures the window, keeps it as <results>/<run>/<name>.png, returns it."""
-        self._need_window()
-        data = self.display.run("import", "-window", self.window, "-depth", "8", "ppm:-", timeout=20)
-        path = os.path.join(self.results, name + ".png")
-        shot = Screenshot.from_ppm(data, path)
-        _write_atomic(path, shot.png())
-        self.last_shot = shot
-        return shot
+        return self.keep(self.capture(), name)
 
     def pixel(self, x, y):
         """The (r, g, b) at (x, y) of the last screenshot (one is taken if none)."""
         return (self.last_shot or self.screenshot("pixel")).pixel(x, y)
 
-    def wait_screen(self, name, ready, timeout=5.0):
-        """Screenshots until ready(shot) holds; returns that shot, or fails with
-        the last one kept under name."""
-        deadline = time.monotonic() + timeout
+    def wait_screen(self, name, ready, timeout=5.0, still=None, box=None):
+        """Screenshots until ready(shot) holds and, when still is a box, that box
+        looks as it did in the shot before (whatever moves there has stopped);
+        keeps and returns that shot under name, or fails with the last one kept.
+        With box, only that part of the window is taken, many times a second: a
+        sight that lasts a few frames is not missed."""
+        until = deadline(timeout)
+        previous = None
         while True:
-            shot = self.screenshot(name)
-            if ready(shot):
-                return shot
-            if time.monotonic() > deadline:
+            shot = self.capture(box)
+            if ready(shot) and (still is None or
+                                previous is not None and previous.area(still) == shot.area(still)):
+                return self.keep(shot, name)
+            if time.monotonic() > until:
+                self.keep(shot, name)
                 raise HarnessError("the screen %r did not come within %.0f s (see %s)"
-                                   % (name, timeout, shot.path))
-            time.sleep(0.1)
+                                   % (name, scaled(timeout), shot.path))
+            previous = shot
+            time.sleep(0.01 if box else 0.1)
 
     # -- the end
 

@@ -7,7 +7,6 @@ Run: python3 test_battle.py --game BINARY --source GAME_FOLDER --results FOLDER
 
 import os
 import sys
-import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -36,7 +35,8 @@ def box(x, y, inset=0):
 
 
 def region(shot, area):
-    return tuple(c for _, _, c in shot.pixels(area))
+    """The pixels of the box, for comparing with the same box of another shot."""
+    return shot.area(area)
 
 
 def menu_corner(mouse, entries):
@@ -51,6 +51,14 @@ def menu_entry(mouse, i, entries):
     """The centre of entry i of a menu opened with the mouse at `mouse`."""
     x, y = menu_corner(mouse, entries)
     return x + 16 + 56, y + 16 * i + 16 + 8
+
+
+def menu_shown(shot, mouse, entries):
+    """The frame's top-left corner where a menu opened with the mouse at `mouse`
+    has it, or a pixel to the right: the harness, seeing that the game has taken
+    a click, moves the pointer a pixel aside and back."""
+    x, y = menu_corner(mouse, entries)
+    return WHITE in (shot.pixel(x, y), shot.pixel(x + 1, y))
 
 
 def wait_victory(game, title):
@@ -76,9 +84,11 @@ def on_the_map(shot):
 
 
 def banner_showing(shot):
-    """The translucent band from y 150 to 330 over the map, not a dialog's frame."""
-    return (on_the_map(shot) and shot.pixel(176, 128) != WHITE and
-            abs(mean(shot, (560, 200, 640, 240))[1] - mean(shot, (560, 60, 640, 100))[1]) > 8)
+    """The translucent band from y 150 to 330 over the map: the map's plains above
+    it (not the title page or its loading notice), and no dialog's frame."""
+    above = mean(shot, (560, 60, 640, 100))[1]
+    return (on_the_map(shot) and shot.pixel(176, 128) != WHITE and above > 100 and
+            abs(mean(shot, (560, 200, 640, 240))[1] - above) > 8)
 
 
 def skip_banner(game, x):
@@ -91,6 +101,22 @@ def skip_banner(game, x):
 def terrain_box_at_left(shot):
     """The terrain box's frame on the header's side at battle start."""
     return shot.pixel(16, 368) == WHITE and shot.pixel(159, 463) == WHITE
+
+
+def leader_showing(shot):
+    """The banner with the leader's picture at its left: there the band is not as
+    it is over the same plains further right (both boxes below the band's text)."""
+    left, right = (96, 256, 160, 320), (480, 256, 544, 320)
+    differ = sum(a != b for (_, _, a), (_, _, b) in zip(shot.pixels(left), shot.pixels(right)))
+    return banner_showing(shot) and differ > 64 * 64 // 2
+
+
+def header_showing(shot):
+    """The faction's header at the top left or right, which the game draws only
+    once the banner has faded out altogether (its last frames are too faint to be
+    told from the map): three points of its dark panel."""
+    return any(all(shot.pixel(x + dx, y) == (26, 24, 34) for x, y in ((20, 170), (160, 170), (100, 110)))
+               for dx in (0, 464))
 
 
 class BattleTest(unittest.TestCase):
@@ -110,29 +136,23 @@ class BattleTest(unittest.TestCase):
         return title
 
     def banner_gone(self, game, timeout=5):
-        """The battle screen once the banner has faded out altogether (its last
-        frames are too faint to be told from the map)."""
-        game.wait_screen("battle", lambda s: not banner_showing(s), timeout=timeout)
-        time.sleep(0.3)
-        return game.screenshot("battle")
+        """The battle screen once the banner has faded out altogether."""
+        return game.wait_screen("battle", lambda s: header_showing(s) and not banner_showing(s),
+                                timeout=timeout)
 
     def open_orders(self, game, unit, destination, entries, name):
         """Selects the unit and moves it to the destination (its own cell too);
         returns the mouse position once the orders menu of so many entries shows."""
         game.click(*cell(*unit))
-        game.move(*cell(*destination))
-        time.sleep(0.2)
         mouse = cell(*destination)
         game.click(*mouse)
-        corner = menu_corner(mouse, entries)
-        game.wait_screen(name, lambda s: s.pixel(*corner) == WHITE)
+        game.wait_screen(name, lambda s: menu_shown(s, mouse, entries))
         return mouse
 
     def choose(self, game, mouse, i, entries, name):
         """Clicks entry i of the menu and waits for the menu to close."""
-        corner = menu_corner(mouse, entries)
         game.click(*menu_entry(mouse, i, entries))
-        return game.wait_screen(name, lambda s: s.pixel(*corner) != WHITE)
+        return game.wait_screen(name, lambda s: not menu_shown(s, mouse, entries))
 
     def attack_mode(self, game, unit, destination, suffix):
         """Moves the unit and chooses Attack, the first of the four orders (an
@@ -150,14 +170,10 @@ class BattleTest(unittest.TestCase):
         with self.duel("duel") as game:
             title = self.start_battle(game)
             # The banner of the first faction: a band across the middle over the map,
-            # with the leader's picture sliding in from the right.
+            # with the leader's picture sliding in from the right to the left.
             game.wait_screen("banner", banner_showing)
-            time.sleep(0.5)
-            leader = game.screenshot("banner-leader")
+            game.wait_screen("banner-leader", leader_showing)
             clear = self.banner_gone(game, timeout=6)
-            face = (96, 40, 160, 100)
-            self.assertGreater(sum(a != b for a, b in zip(region(leader, face), region(clear, face))),
-                               len(region(clear, face)) // 2, "the leader's picture at the left")
 
             # Select the archer: its reach shows around it.
             game.click(*cell(*ARCHER))
@@ -170,8 +186,7 @@ class BattleTest(unittest.TestCase):
             # Move there: the unit walks, then the orders menu opens under the mouse.
             mouse = cell(10, 7)
             game.click(*mouse)
-            corner = menu_corner(mouse, 4)
-            menu = game.wait_screen("orders-menu", lambda s: s.pixel(*corner) == WHITE)
+            menu = game.wait_screen("orders-menu", lambda s: menu_shown(s, mouse, 4))
             self.assertNotEqual(region(menu, box(10, 7, 6)), region(arrows, box(10, 7, 6)),
                                 "the archer stands on its new cell")
             # Attack, inventory, wait, cancel: attack first, as an enemy is in the band.
@@ -181,12 +196,11 @@ class BattleTest(unittest.TestCase):
             # The blow: a number in white rises over the brute; the rings are gone.
             game.click(*cell(*BRUTE))
             above = (352, 140, 448, 215)
-            game.wait_screen("blow", lambda s: s.colours(above)[WHITE] > 30, timeout=3)
-            time.sleep(1)
-            spent = game.screenshot("archer-spent")
-            self.assertEqual(spent.pixel(32 * 10 + 4, 32 * 5 + 4), clear.pixel(32 * 10 + 4, 32 * 5 + 4))
-            # The spent archer is drawn darker than before.
-            self.assertLess(brightness(spent, box(10, 7)), brightness(menu, box(10, 7)) - 2000)
+            game.wait_screen("blow", lambda s: s.colours(above)[WHITE] > 30, timeout=3, box=above)
+            # Then the spent archer is drawn darker than before.
+            spent = game.wait_screen(
+                "archer-spent", lambda s: s.pixel(32 * 10 + 4, 32 * 5 + 4) == clear.pixel(32 * 10 + 4, 32 * 5 + 4)
+                and brightness(s, box(10, 7)) < brightness(menu, box(10, 7)) - 2000)
 
             # End the turn: a click on empty ground, then "end".
             mouse = cell(3, 11)
@@ -204,7 +218,8 @@ class BattleTest(unittest.TestCase):
             def healed(shot):
                 r, g, b = shot.pixel(411, 228)
                 return shot.colours(above)[WHITE] > 20 or (g > 150 and g > r + 40)
-            game.wait_screen("turn-2", lambda s: not banner_showing(s) and healed(s))
+            game.wait_screen("turn-2", lambda s: not banner_showing(s) and healed(s),
+                             box=(0, 0, 640, 240))
             self.attack_mode(game, BRUTE, (11, 7), "-2")
             game.click(*cell(10, 7))
             # The archer falls: the white fade, then the victory screen on the title backdrop.
@@ -224,12 +239,14 @@ class BattleTest(unittest.TestCase):
         game.wait_screen("unit-box" + suffix, lambda s: WHITE in (s.pixel(16, 288), s.pixel(480, 288)))
         game.click(*cell(*unit), button=3)
         # The window covers the whole map.
-        pages = [game.wait_screen("status-profile" + suffix, lambda s: not on_the_map(s))]
-        # Each page has its own title.
+        # Each page has its own title (each read once it is drawn whole: the same
+        # in two shots in a row).
         heading = (272, 96, 640, 136)
+        pages = [game.wait_screen("status-profile" + suffix, lambda s: not on_the_map(s), still=heading)]
         for name in ("status-stats", "status-skills", "status-profile-again"):
             game.click(320, 300)
-            pages.append(game.wait_screen(name + suffix, lambda s: region(s, heading) != region(pages[-1], heading)))
+            pages.append(game.wait_screen(name + suffix, lambda s: region(s, heading) != region(pages[-1], heading),
+                                          still=heading))
         self.assertEqual(region(pages[3], heading), region(pages[0], heading))
         game.click(320, 300, button=3)
         game.wait_screen("status-closed" + suffix, lambda s: region(s, box(9, 2)) == region(clear, box(9, 2)))
@@ -266,8 +283,7 @@ class BattleTest(unittest.TestCase):
             # Back to the orders menu, then the inventory: move the bow to the third slot.
             game.click(*cell(*BRUTE), button=3)
             mouse = cell(*BRUTE)
-            menu_corner = (mouse[0] - 72, mouse[1] + 16)
-            game.wait_screen("orders-menu-again", lambda s: s.pixel(*menu_corner) == WHITE)
+            game.wait_screen("orders-menu-again", lambda s: menu_shown(s, mouse, 4))
             game.click(*menu_entry(mouse, 1, 4))
             slots = game.wait_screen("inventory", lambda s: s.pixel(16, 192) == WHITE)
             list_area = (64, 200, 240, 320)
@@ -320,7 +336,7 @@ class BattleTest(unittest.TestCase):
                 # which ends at x 240.
                 game.click(*cell(*BRUTE), button=3)
                 mouse = cell(*BRUTE)
-                game.wait_screen("orders-menu", lambda s: s.pixel(mouse[0] - 72, mouse[1] + 16) == WHITE)
+                game.wait_screen("orders-menu", lambda s: menu_shown(s, mouse, 4))
                 game.click(*menu_entry(mouse, 1, 4))
                 slots = game.wait_screen("inventory", lambda s: s.pixel(16, 192) == WHITE)
                 for line in ((24, 116, 232, 140), (24, 148, 232, 172)):
@@ -342,19 +358,15 @@ class BattleTest(unittest.TestCase):
             game.wait_screen("banner", banner_showing)
             skip_banner(game, 320)
             clear = self.banner_gone(game)
-            # A held arrow key scrolls the view; the other brings it back.
-            game.keydown("Right")
-            time.sleep(0.4)
-            game.keyup("Right")
-            # The flag is a still picture (units bob) to follow the view by.
+            # A held arrow key scrolls the view; the other brings it back. The
+            # flag is a still picture (units bob) to follow the view by.
             flag = (132, 322, 172, 352)
+            game.keydown("Right")
             game.wait_screen("scrolled", lambda s: region(s, flag) != region(clear, flag))
+            game.keyup("Right")
             game.keydown("Left")
-            time.sleep(0.8)
+            back = game.wait_screen("scrolled-back", lambda s: region(s, flag) == region(clear, flag))
             game.keyup("Left")
-            time.sleep(0.3)
-            back = game.screenshot("scrolled-back")
-            self.assertEqual(region(back, flag), region(clear, flag))
             # G draws the grid: dark lines along the cells' edges.
             game.key("g")
             grid = game.wait_screen("grid", lambda s: s.pixel(32 * 12, 32 * 12 + 10) != back.pixel(32 * 12, 32 * 12 + 10))
@@ -366,7 +378,8 @@ class BattleTest(unittest.TestCase):
             game.click(*cell(5, 3))
             # The counter-blow's number rises over the brute (now at 4, 3), left of the guard's.
             above_brute = (124, 30, 152, 100)
-            game.wait_screen("counter-blow", lambda s: s.colours(above_brute)[WHITE] > 20, timeout=4)
+            game.wait_screen("counter-blow", lambda s: s.colours(above_brute)[WHITE] > 20, timeout=4,
+                             box=above_brute)
             # The archer waits where it stands: Wait is the second of its three orders
             # (no enemy in its band: inventory, wait, cancel).
             mouse = self.open_orders(game, (3, 8), (3, 8), 3, "archer-orders")
@@ -425,12 +438,12 @@ class BattleTest(unittest.TestCase):
                     delete=SHIPPED_MAPS + [gone], files=files) as game:
                 self.start_battle(game)
                 game.wait_screen("banner", banner_showing)
-                game.click(600, 440)
+                skip_banner(game, 600)
                 self.banner_gone(game)
                 self.end_turn(game, "end-turn-1")
                 # Faction 2's turn, its music missing: named (only when music is on), silent.
                 game.wait_screen("banner-2", banner_showing)
-                game.click(600, 440)
+                skip_banner(game, 600)
                 self.banner_gone(game)
                 if music == "ON":
                     self.assertIn(named, game.stderr)
@@ -439,10 +452,7 @@ class BattleTest(unittest.TestCase):
                     # and then the turn's piece is.
                     self.assertNotIn("Music Error", game.stderr)
                     game.key("F3")
-                    deadline = time.monotonic() + 5
-                    while named not in game.stderr and time.monotonic() < deadline:
-                        time.sleep(0.1)
-                    self.assertIn(named, game.stderr)
+                    game.wait_output(named, stream="stderr")
                 # Through the turn: the brute steps closer and waits (no enemy in its
                 # band: inventory, wait, cancel), then it is faction 1's turn again.
                 mouse = self.open_orders(game, BRUTE, (11, 7), 3, "brute-orders")
@@ -481,7 +491,7 @@ class BattleTest(unittest.TestCase):
             self.assertTrue(refused and len(refused) < len(names), game.stderr)
             self.assertIn("a copy of shared/rulesets/classic/images/units/soldier.png: "
                           "the placeholder stands in", game.stderr)
-            game.click(600, 440)
+            skip_banner(game, 600)
             self.banner_gone(game)
             game.key("Escape")
             # A second battle: what the first held was given back when it was freed,

@@ -12,6 +12,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness  # noqa: E402
 
+PROGRAM = "dialog_driver"
 CONFIG = None
 
 # The driver's backdrop, which the dialogs darken to about half.

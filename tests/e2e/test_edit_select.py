@@ -7,13 +7,13 @@ Run: python3 test_edit_select.py --game EDITOR_DRIVER --source GAME_FOLDER --res
 
 import os
 import sys
-import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness  # noqa: E402
 from test_editor import MENU, REST, editor_up, framed, menu_up  # noqa: E402
 
+PROGRAM = "editor_driver"
 CONFIG = None
 
 MAP, RULES, BACK = (160, 45), (160, 77), (552, 436)
@@ -29,13 +29,6 @@ class EditSelectTest(unittest.TestCase):
         cls.display = harness.Display()
         cls.addClassCleanup(cls.display.close)
 
-    def closed(self, game, run):
-        deadline = time.monotonic() + 5
-        while "chooser %d closed\n" % run not in game.stdout:
-            if time.monotonic() > deadline:
-                raise harness.HarnessError("chooser %d is still open%s" % (run, game.output))
-            time.sleep(0.1)
-
     def test_back_leaves_rules_does_nothing_and_map_runs_the_editor(self):
         with harness.Game(CONFIG, self.display, "chooser") as game:
             game.start()
@@ -43,11 +36,11 @@ class EditSelectTest(unittest.TestCase):
             # The "rules" entry is dimmed: more of the backdrop shows through it.
             self.assertNotEqual(shot.pixel(40, 70), shot.pixel(40, 38))
             game.click(*RULES)
-            time.sleep(0.5)
+            game.frames_seen()  # whatever the click did is done by now
             self.assertNotIn("closed", game.stdout)
             self.assertTrue(chooser_up(game.screenshot("after-rules")))
             game.click(*BACK)
-            self.closed(game, 1)
+            game.wait_output("chooser 1 closed\n")
 
             game.wait_screen("second-chooser", chooser_up)
             game.click(*MAP)
@@ -57,7 +50,7 @@ class EditSelectTest(unittest.TestCase):
             game.wait_screen("menu", menu_up)
             game.click(*MENU["quit"])
             # Leaving the editor leaves the chooser too.
-            self.closed(game, 2)
+            game.wait_output("chooser 2 closed\n")
             self.assertEqual(game.wait_exit(), 0, game.output)
 
 

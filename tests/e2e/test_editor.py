@@ -8,7 +8,6 @@ Run: python3 test_editor.py --game BINARY --source GAME_FOLDER --results FOLDER
 import os
 import subprocess
 import sys
-import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -33,6 +32,8 @@ WIDTH_UP, PROPERTIES_OKAY = (154, 291), (440, 356)
 # scroll) and from the zones the status texts dodge.
 REST = (32 * 17 + 16, 32 * 11 + 16)
 TOP_LEFT = (32 * 3 + 16, 32 * 3 + 16)
+# The status texts at the top right: the hint, then the column under the pointer.
+TEXTS, COLUMN = (480, 16, 640, 80), (480, 48, 640, 64)
 
 # What the painting run puts on the map, in cells.
 ROAD = [(x, 5) for x in range(3, 9)]
@@ -51,7 +52,8 @@ def cell_box(x, y):
 
 
 def region(shot, box):
-    return list(c for _, _, c in shot.pixels(box))
+    """The pixels of the box, for comparing with the same box of another shot."""
+    return shot.area(box)
 
 
 def framed(shot, x, y, w, h):
@@ -71,6 +73,22 @@ def editor_up(shot):
 
 def menu_up(shot):
     return framed(shot, 164, 48, 311, 384)
+
+
+def dodged(shot):
+    """The status panel at the bottom left and the texts at the top right, where
+    the pointer over the top-left corner sends them."""
+    return (framed(shot, 16, 400, 128, 64) and not menu_up(shot)
+            and shot.count_not(shot.pixel(476, 4), TEXTS) > 100)
+
+
+def settle(game, name, ready=editor_up, timeout=10):
+    """Sends the status texts and panel to their places, where they stay while
+    the pointer rests at REST, and waits there until ready holds."""
+    game.move(*TOP_LEFT)
+    game.wait_screen(name + "-dodged", dodged, timeout=timeout)
+    game.move(*REST)
+    return game.wait_screen(name, ready, timeout=timeout)
 
 
 def palette_up(shot):
@@ -126,12 +144,7 @@ class EditorTest(unittest.TestCase):
     def open_editor(self, game, name):
         game.wait_screen("title-" + name, fixtures.title_ready, timeout=10)
         game.click(*EDITOR)
-        # Over the top-left corner the status texts go right and the panel to
-        # the bottom, where they stay while the pointer rests.
-        game.move(*TOP_LEFT)
-        time.sleep(0.2)
-        game.move(*REST)
-        return game.wait_screen(name, editor_up, timeout=10)
+        return settle(game, name)
 
     def menu(self, game, name="menu"):
         game.key("Escape")
@@ -142,15 +155,24 @@ class EditorTest(unittest.TestCase):
         game.move(*REST)
         return game.wait_screen(name, ready)
 
-    def drag(self, game, points):
-        game.move(*points[0])
-        time.sleep(harness.HOLD)
+    def drag(self, game, cells):
+        """Paints a stroke over cells of one row, going on to the next cell once
+        the game shows the pointer's column there and the cell painted (a cell
+        passed between two frames would be left out): unpainted, a cell under the
+        pointer looks as the first one did before the button went down."""
+        before = game.capture()
+        game.move(*cell(*cells[0]))
+        shot = game.wait_screen("stroke-start", lambda s: region(s, COLUMN) != region(before, COLUMN))
+        unpainted = region(shot, cell_box(*cells[0]))
         game.display.xdotool("mousedown", 1)
-        for point in points:
-            game.move(*point)
-            time.sleep(harness.HOLD)
-        game.display.xdotool("mouseup", 1)
-        time.sleep(harness.HOLD)
+        try:
+            for i, c in enumerate(cells):
+                column = region(shot, COLUMN)
+                game.move(*cell(*c))
+                shot = game.wait_screen("stroke-%d" % i, lambda s: (i == 0 or region(s, COLUMN) != column)
+                                        and region(s, cell_box(*c)) != unpainted)
+        finally:
+            game.display.xdotool("mouseup", 1)
 
     def save_as(self, game, name, replacing=""):
         """Saves under name, after erasing the name the dialog offers."""
@@ -170,7 +192,7 @@ class EditorTest(unittest.TestCase):
     def paint(self, game):
         # Road (over plains) in a stroke; hills with their third look; water.
         game.key("equal")
-        self.drag(game, [cell(*c) for c in ROAD])
+        self.drag(game, ROAD)
         for key in ("equal", "equal", "period", "period"):
             game.key(key)
         game.click(*cell(*HILLS))

@@ -5,7 +5,6 @@ Run: python3 test_front.py --game BINARY --source GAME_FOLDER --results FOLDER
 
 import os
 import sys
-import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -32,7 +31,8 @@ NOTICE = (96, 200, 544, 230)
 
 
 def region(shot, box):
-    return tuple(c for _, _, c in shot.pixels(box))
+    """The pixels of the box, for comparing with the same box of another shot."""
+    return shot.area(box)
 
 
 class FrontTest(unittest.TestCase):

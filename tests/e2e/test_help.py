@@ -14,9 +14,8 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness  # noqa: E402
 
+PROGRAM = "help_driver"
 CONFIG = None
-
-LANGUAGES = ("EN", "SW", "DU", "SP")
 
 # Window pixels.
 PAGE = (160, 64, 576, 448)    # left, top, right, bottom of the visible page
@@ -49,7 +48,7 @@ def menu_links(game, language):
 
 
 def digest(shot, box):
-    return hashlib.sha1(bytes(c for _, _, px in shot.pixels(box) for c in px)).hexdigest()
+    return hashlib.sha1(shot.area(box)).hexdigest()
 
 
 def bright(shot, box):
@@ -59,6 +58,21 @@ def bright(shot, box):
 
 def viewer_up(shot):
     return bright(shot, TITLE_LINE) > 50 and bright(shot, PAGE) > 200
+
+
+def first_page(game, name, timeout=10):
+    """The first page once two shots in a row show it alike with the pointer
+    away: a move sent while the viewer was still coming up may be lost, so it is
+    sent again before each shot."""
+    previous = [None]
+
+    def settled(shot):
+        page = digest(shot, PAGE)
+        same, previous[0] = page == previous[0], page
+        game.move(*AWAY)
+        return same and viewer_up(shot)
+    game.move(*AWAY)
+    return game.wait_screen(name, settled, timeout=timeout)
 
 
 def click_through(test, game, language, shot, keep):
@@ -101,31 +115,32 @@ class HelpTest(unittest.TestCase):
         cls.addClassCleanup(cls.display.close)
 
     def open_viewer(self, game, language="EN"):
-        """The first page once two shots in a row show it alike with the pointer
-        away: a move sent while the window was still coming up may be lost, so
-        it is sent again before each shot."""
         game.start(title=game.texts("system", language)["name"])
-        previous = [None]
+        return first_page(game, "index")
 
-        def settled(shot):
-            page = digest(shot, PAGE)
-            same, previous[0] = page == previous[0], page
-            game.move(*AWAY)
-            return same and viewer_up(shot)
-        game.move(*AWAY)
-        return game.wait_screen("index", settled, timeout=10)
+    def every_menu_link(self, language):
+        with harness.Game(CONFIG, self.display, "pages-" + language,
+                          settings={"Language": language}) as game:
+            shot = self.open_viewer(game, language)
+            assert_darkened_inside_border(self, shot)
+            click_through(self, game, language, shot, keep=True)
+            game.key("Escape")
+            self.assertEqual(game.wait_exit(), 0, game.output)
+            self.assertIn("help: 0\n", game.stdout)
 
-    def test_every_menu_link_in_every_language(self):
-        for language in LANGUAGES:
-            with self.subTest(language), \
-                    harness.Game(CONFIG, self.display, "pages-" + language,
-                                 settings={"Language": language}) as game:
-                shot = self.open_viewer(game, language)
-                assert_darkened_inside_border(self, shot)
-                click_through(self, game, language, shot, keep=True)
-                game.key("Escape")
-                self.assertEqual(game.wait_exit(), 0, game.output)
-                self.assertIn("help: 0\n", game.stdout)
+    # Every menu link in each language, one run each so that they run side by side.
+
+    def test_every_menu_link_in_EN(self):
+        self.every_menu_link("EN")
+
+    def test_every_menu_link_in_SW(self):
+        self.every_menu_link("SW")
+
+    def test_every_menu_link_in_DU(self):
+        self.every_menu_link("DU")
+
+    def test_every_menu_link_in_SP(self):
+        self.every_menu_link("SP")
 
     def test_missing_pages_are_reported_on_the_page(self):
         delete = ["system/text/EN/manual/index.txt", "system/text/EN/manual/battle_turns.txt"]

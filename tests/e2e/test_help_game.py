@@ -8,7 +8,6 @@ Run: python3 test_help_game.py --game BINARY --source GAME_FOLDER --results FOLD
 
 import os
 import sys
-import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -41,8 +40,7 @@ class HelpInTheGameTest(unittest.TestCase):
             game.start()
             title = game.wait_screen("title", fixtures.title_ready)
             game.click(*test_front.HELP)
-            game.move(*test_help.AWAY)
-            shot = game.wait_screen("index", test_help.viewer_up)
+            shot = test_help.first_page(game, "index")
             test_help.assert_darkened_inside_border(self, shot)
             test_help.click_through(self, game, "EN", shot, keep=True)
             game.key("Escape")
@@ -62,10 +60,7 @@ class HelpInTheGameTest(unittest.TestCase):
         game.start()
         game.wait_screen("title", fixtures.title_ready, timeout=10)
         game.click(*test_editor.EDITOR)
-        game.move(*test_editor.TOP_LEFT)
-        time.sleep(0.2)
-        game.move(*test_editor.REST)
-        plain = game.wait_screen("editor", test_editor.editor_up, timeout=10)
+        plain = test_editor.settle(game, "editor")
         game.key("equal")  # the next terrain: road
         for c in PAINTED:
             game.click(*test_editor.cell(*c))
@@ -80,11 +75,8 @@ class HelpInTheGameTest(unittest.TestCase):
 
     def back_in_editor(self, game, name, cells):
         # The status panel dodges the pointer: over the top left it goes back down.
-        game.move(*test_editor.TOP_LEFT)
-        time.sleep(0.2)
-        game.move(*test_editor.REST)
-        shot = game.wait_screen(name, lambda s: test_editor.editor_up(s) and
-                                map_cells(s) == cells)
+        shot = test_editor.settle(game, name, lambda s: test_editor.editor_up(s) and
+                                  map_cells(s) == cells, timeout=5)
         self.assertTrue(game.running)
         return shot
 
@@ -92,8 +84,7 @@ class HelpInTheGameTest(unittest.TestCase):
         with harness.Game(CONFIG, self.display, "from-editor") as game:
             cells = self.open_editor_and_paint(game)
             game.key("F1")
-            game.move(*test_help.AWAY)
-            shot = game.wait_screen("f1-index", test_help.viewer_up)
+            shot = test_help.first_page(game, "f1-index")
             links = dict((link, i) for i, link in test_help.menu_links(game, "EN"))
             game.click(*test_help.entry_centre(links["editor_keys"]))
             game.wait_screen("f1-editor-keys", lambda s: test_help.digest(s, test_help.PAGE) !=
@@ -104,8 +95,7 @@ class HelpInTheGameTest(unittest.TestCase):
             game.key("Escape")
             game.wait_screen("menu", test_editor.menu_up)
             game.click(*MENU_HELP)
-            game.move(*test_help.AWAY)
-            game.wait_screen("menu-index", test_help.viewer_up)
+            test_help.first_page(game, "menu-index")
             game.click(*test_help.EXIT)
             game.move(*test_editor.REST)
             game.wait_screen("menu-again", test_editor.menu_up)
@@ -117,8 +107,7 @@ class HelpInTheGameTest(unittest.TestCase):
                           delete=["system/text/EN/manual"]) as game:
             cells = self.open_editor_and_paint(game)
             game.key("F1")
-            game.move(*test_help.AWAY)
-            shot = game.wait_screen("missing", test_help.viewer_up)
+            shot = test_help.first_page(game, "missing")
             self.assertLess(test_help.bright(shot, test_help.MENU), 20, "a menu without a file")
             game.key("Escape")
             self.back_in_editor(game, "after-f1", cells)

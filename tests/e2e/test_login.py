@@ -12,6 +12,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness  # noqa: E402
 
+PROGRAM = "login_driver"
 CONFIG = None
 
 AVATAR = (30, 200, 90)
