@@ -65,7 +65,7 @@ release_build() {
 
 # The unit tests ran in build-asan; build/ makes them only when asked for.
 release_tests() {
-    ctest --test-dir "$root/build" -LE unit -E '^unit_tests_NOT_BUILT$' --output-on-failure -j "$jobs"
+    ctest --test-dir "$root/build" -LE unit --output-on-failure -j "$jobs"
 }
 
 # The two builds and what each runs, side by side; each stops at its first failure.

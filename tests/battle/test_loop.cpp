@@ -166,6 +166,8 @@ TEST_F(LoopTest, ARuleSetWithGapsFightsWithTheClassesAndFactionsItDefines) {
 
     loop.Begin_();
     EXPECT_EQ(loop.iFaction, 1);
+    loop.iFade = 0;
+    loop.Step_();  // the start of the first turn
     unit[1].iHP = 2;
     const int iTurns[] = {9, 1, 9};
     for (int iNext : iTurns) {

@@ -297,55 +297,68 @@ class BattleTest(unittest.TestCase):
             game.click(*QUIT)
             self.assertEqual(game.wait_exit(), 0, game.output)
 
-    def test_the_banner_forecast_skills_and_inventory_in_every_language(self):
+    def banner_forecast_skills_and_inventory(self, code):
         # Factions 3 and 4, so that the first to move has the rule set's longest
         # name: its archer and one flag of its own against the brute of faction 4.
         files = {"shared/maps/wardens.map": fixtures.map_text(
                      20, 15, units=[ARCHER + (1, 3), BRUTE + (2, 4)], forts=[BRUTE], flags=[(2, 12, 3)]),
                  fixtures.DUEL_CLASS_FILE: fixtures.DUEL_CLASSES}
-        for code in ("EN", "SW", "DU", "SP"):
-            with self.subTest(code), harness.Game(CONFIG, self.display, "languages-" + code,
-                                                  settings={"Language": code}, delete=SHIPPED_MAPS,
-                                                  files=files) as game:
-                game.start(title=game.texts("system", code)["name"])
-                self.start_battle(game, started=True)
-                # The banner counts one unit and one flag: a line of white text each.
-                lines = ((160, 260, 480, 276), (160, 280, 480, 296))
-                game.wait_screen("banner-counts", lambda s: banner_showing(s) and
-                                 all(s.colours(line)[WHITE] > 20 for line in lines))
-                # No click ends it: one that came late would open the end-turn menu.
-                clear = self.banner_gone(game, timeout=10)
-                pages = self.status_pages(game, clear, BRUTE)
-                # The level and "/ max" of the brute's one skill lie on its row plate,
-                # which ends at x 591.
-                self.assertGreater(pages[2].colours((500, 160, 590, 176))[WHITE], 10)
-                self.assertEqual(region(pages[2], (592, 144, 600, 176)), region(pages[3], (592, 144, 600, 176)))
+        with harness.Game(CONFIG, self.display, "languages-" + code, settings={"Language": code},
+                          delete=SHIPPED_MAPS, files=files) as game:
+            game.start(title=game.texts("system", code)["name"])
+            self.start_battle(game, started=True)
+            # The banner counts one unit and one flag: a line of white text each.
+            lines = ((160, 260, 480, 276), (160, 280, 480, 296))
+            game.wait_screen("banner-counts", lambda s: banner_showing(s) and
+                             all(s.colours(line)[WHITE] > 20 for line in lines))
+            # No click ends it: one that came late would open the end-turn menu.
+            clear = self.banner_gone(game, timeout=10)
+            pages = self.status_pages(game, clear, BRUTE)
+            # The level and "/ max" of the brute's one skill lie on its row plate,
+            # which ends at x 591.
+            self.assertGreater(pages[2].colours((500, 160, 590, 176))[WHITE], 10)
+            self.assertEqual(region(pages[2], (592, 144, 600, 176)), region(pages[3], (592, 144, 600, 176)))
 
-                # The forecast's labels keep off the frames of the two figure
-                # columns (the panel at x 8, the columns' frames from 32 to 80 and
-                # from 144 to 192).
-                self.attack_mode(game, ARCHER, (10, 7), "")
-                game.move(*cell(*BRUTE))
-                panel = (8, 8, 216, 200)
-                forecast = game.wait_screen("forecast", lambda s: region(s, panel) != region(clear, panel))
-                self.assertGreater(forecast.colours((84, 72, 140, 152))[WHITE], 100, "the labels")
-                for frame in ((76, 72, 81, 152), (144, 72, 149, 152)):
-                    self.assertEqual(forecast.colours(frame)[WHITE], 0, frame)
+            # The forecast's labels keep off the frames of the two figure
+            # columns (the panel at x 8, the columns' frames from 32 to 80 and
+            # from 144 to 192).
+            self.attack_mode(game, ARCHER, (10, 7), "")
+            game.move(*cell(*BRUTE))
+            panel = (8, 8, 216, 200)
+            forecast = game.wait_screen("forecast", lambda s: region(s, panel) != region(clear, panel))
+            self.assertGreater(forecast.colours((84, 72, 140, 152))[WHITE], 100, "the labels")
+            for frame in ((76, 72, 81, 152), (144, 72, 149, 152)):
+                self.assertEqual(forecast.colours(frame)[WHITE], 0, frame)
 
-                # The inventory: the faction's name in two lines inside its panel,
-                # which ends at x 240.
-                game.click(*cell(*BRUTE), button=3)
-                mouse = cell(*BRUTE)
-                game.wait_screen("orders-menu", lambda s: menu_shown(s, mouse, 4))
-                game.click(*menu_entry(mouse, 1, 4))
-                slots = game.wait_screen("inventory", lambda s: s.pixel(16, 192) == WHITE)
-                for line in ((24, 116, 232, 140), (24, 148, 232, 172)):
-                    self.assertGreater(slots.colours(line)[WHITE], 50, line)
-                self.assertEqual(slots.colours((242, 16, 300, 176))[WHITE], 0, "nothing past the panel")
-                game.key("Escape")
-                game.wait_screen("title-after", fixtures.title_ready)
-                game.click(*QUIT)
-                self.assertEqual(game.wait_exit(), 0, game.output)
+            # The inventory: the faction's name in two lines inside its panel,
+            # which ends at x 240.
+            game.click(*cell(*BRUTE), button=3)
+            mouse = cell(*BRUTE)
+            game.wait_screen("orders-menu", lambda s: menu_shown(s, mouse, 4))
+            game.click(*menu_entry(mouse, 1, 4))
+            slots = game.wait_screen("inventory", lambda s: s.pixel(16, 192) == WHITE)
+            for line in ((24, 116, 232, 140), (24, 148, 232, 172)):
+                self.assertGreater(slots.colours(line)[WHITE], 50, line)
+            self.assertEqual(slots.colours((242, 16, 300, 176))[WHITE], 0, "nothing past the panel")
+            game.key("Escape")
+            game.wait_screen("title-after", fixtures.title_ready)
+            game.click(*QUIT)
+            self.assertEqual(game.wait_exit(), 0, game.output)
+
+    # The banner, the forecast, the skills page and the inventory in each language,
+    # one run each so that they run side by side.
+
+    def test_the_banner_forecast_skills_and_inventory_in_EN(self):
+        self.banner_forecast_skills_and_inventory("EN")
+
+    def test_the_banner_forecast_skills_and_inventory_in_SW(self):
+        self.banner_forecast_skills_and_inventory("SW")
+
+    def test_the_banner_forecast_skills_and_inventory_in_DU(self):
+        self.banner_forecast_skills_and_inventory("DU")
+
+    def test_the_banner_forecast_skills_and_inventory_in_SP(self):
+        self.banner_forecast_skills_and_inventory("SP")
 
     def test_scrolling_the_grid_a_counter_blow_wait_and_capture(self):
         # Faction 1: a brute, an archer and a second brute; faction 2: a guard and
@@ -426,46 +439,53 @@ class BattleTest(unittest.TestCase):
         game.wait_screen(name + "-menu", lambda s: s.pixel(*entry) != before.pixel(*entry))
         game.click(*entry)
 
-    def test_a_missing_turn_music_ends_no_battle(self):
+    def missing_turn_music(self, music):
         gone = "shared/rulesets/classic/sound/bgm/azure_tide.mid"  # faction 2's
         named = "Music Error: Cannot find the %s file; no music plays." % gone
         files = {"shared/maps/duel.map": fixtures.map_text(
                      20, 15, units=[ARCHER + (1, 1), BRUTE + (2, 2)], forts=[BRUTE]),
                  fixtures.DUEL_CLASS_FILE: fixtures.DUEL_CLASSES}
-        for music in ("ON", "OFF"):
-            with self.subTest(music), harness.Game(
-                    CONFIG, self.display, "music-missing-" + music, settings={"Music": music},
-                    delete=SHIPPED_MAPS + [gone], files=files) as game:
-                self.start_battle(game)
-                game.wait_screen("banner", banner_showing)
-                skip_banner(game, 600)
-                self.banner_gone(game)
-                self.end_turn(game, "end-turn-1")
-                # Faction 2's turn, its music missing: named (only when music is on), silent.
-                game.wait_screen("banner-2", banner_showing)
-                skip_banner(game, 600)
-                self.banner_gone(game)
-                if music == "ON":
-                    self.assertIn(named, game.stderr)
-                else:
-                    # With music off no music file is looked for; F3 turns it on,
-                    # and then the turn's piece is.
-                    self.assertNotIn("Music Error", game.stderr)
-                    game.key("F3")
-                    game.wait_output(named, stream="stderr")
-                # Through the turn: the brute steps closer and waits (no enemy in its
-                # band: inventory, wait, cancel), then it is faction 1's turn again.
-                mouse = self.open_orders(game, BRUTE, (11, 7), 3, "brute-orders")
-                before = game.screenshot("brute-before-wait")
-                waited = self.choose(game, mouse, 1, 3, "brute-waited")
-                self.assertLess(brightness(waited, box(11, 7)), brightness(before, box(11, 7)) - 2000)
-                self.end_turn(game, "end-turn-2")
-                game.wait_screen("banner-1-again", banner_showing)
-                game.key("Escape")
-                game.wait_screen("title-after", fixtures.title_ready)
-                game.click(*QUIT)
-                self.assertEqual(game.wait_exit(), 0, game.output)
-                self.assertEqual(game.stderr.count("Music Error"), 1, game.stderr)
+        with harness.Game(
+                CONFIG, self.display, "music-missing-" + music, settings={"Music": music},
+                delete=SHIPPED_MAPS + [gone], files=files) as game:
+            self.start_battle(game)
+            game.wait_screen("banner", banner_showing)
+            skip_banner(game, 600)
+            self.banner_gone(game)
+            self.end_turn(game, "end-turn-1")
+            # Faction 2's turn, its music missing: named (only when music is on), silent.
+            game.wait_screen("banner-2", banner_showing)
+            skip_banner(game, 600)
+            self.banner_gone(game)
+            if music == "ON":
+                self.assertIn(named, game.stderr)
+            else:
+                # With music off no music file is looked for; F3 turns it on,
+                # and then the turn's piece is.
+                self.assertNotIn("Music Error", game.stderr)
+                game.key("F3")
+                game.wait_output(named, stream="stderr")
+            # Through the turn: the brute steps closer and waits (no enemy in its
+            # band: inventory, wait, cancel), then it is faction 1's turn again.
+            mouse = self.open_orders(game, BRUTE, (11, 7), 3, "brute-orders")
+            before = game.screenshot("brute-before-wait")
+            waited = self.choose(game, mouse, 1, 3, "brute-waited")
+            self.assertLess(brightness(waited, box(11, 7)), brightness(before, box(11, 7)) - 2000)
+            self.end_turn(game, "end-turn-2")
+            game.wait_screen("banner-1-again", banner_showing)
+            game.key("Escape")
+            game.wait_screen("title-after", fixtures.title_ready)
+            game.click(*QUIT)
+            self.assertEqual(game.wait_exit(), 0, game.output)
+            self.assertEqual(game.stderr.count("Music Error"), 1, game.stderr)
+
+    # With music on and off, one run each.
+
+    def test_a_missing_turn_music_ends_no_battle_with_music_ON(self):
+        self.missing_turn_music("ON")
+
+    def test_a_missing_turn_music_ends_no_battle_with_music_OFF(self):
+        self.missing_turn_music("OFF")
 
     def test_huge_unit_sheets_stay_within_the_image_budget(self):
         # Eight sheets of 56 KB that declare 4096 by 4096 (64 MB each in memory),

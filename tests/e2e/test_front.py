@@ -121,7 +121,7 @@ class FrontTest(unittest.TestCase):
             game.key("Escape")
             self.assertEqual(game.wait_exit(), 0, game.output)
 
-    def test_a_map_that_cannot_be_played_is_explained(self):
+    def unplayable_map_explained(self, language):
         header = "Korvanthelmire Map File"
         good = fixtures.map_text(20, 15, units=[(3, 3, 1, 1), (5, 5, 1, 2)])
         every = [code for code, _ in LANGUAGES]
@@ -134,34 +134,47 @@ class FrontTest(unittest.TestCase):
                   "its lines end in a carriage return alone", ["EN"]),
                  ("binary", bytes(range(256)) * 8, "badmap", "not a map file", ["EN"]),
                  ("no-units", fixtures.map_text(20, 15), "nounits", None, every)]
-        for name, content, handle, reason, codes in cases:
-            for code in codes:
-                with self.subTest(name + " " + code), harness.Game(
-                        CONFIG, self.display, "unplayable-%s-%s" % (name, code),
-                        settings={"Language": code},
-                        files={"shared/maps/a.map": content}) as game:
-                    game.start(title=game.texts("system", code)["name"])
-                    plain = self.title_shot(game, "title")
-                    game.click(*PLAY)
-                    game.wait_screen("load-dialog", lambda s: s.pixel(176, 128) == (255, 255, 255))
-                    game.click(*ROW0)  # a.map comes first
-                    shot = game.wait_screen("notice", lambda s: fixtures.title_ready(s) and
-                                            region(s, NOTICE) != region(plain, NOTICE))
-                    self.assertIn(handle, game.texts("title", code))
-                    # The notice is white text in a panel, in lines that keep 8 pixels
-                    # from its frame; the page works on.
-                    self.assertGreater(shot.count_not((0, 0, 0), NOTICE), 100)
-                    for margin in ((102, 208, 104, 224), (537, 208, 539, 224)):
-                        self.assertEqual(shot.colours(margin)[(255, 255, 255)], 0, margin)
-                    game.click(*QUIT)
-                    self.assertEqual(game.wait_exit(), 0, game.output)
-                    if reason:
-                        # The reason on standard error; no message box (without xmessage its
-                        # text would go to standard output), and nothing of the file's own.
-                        self.assertIn("shared/maps/a.map: refused: " + reason, game.stderr)
-                        self.assertNotIn("refused", game.stdout)
-                        self.assertNotIn("xxxx", game.output)
-                        self.assertNotIn("Not a map", game.output)
+        for name, content, handle, reason in (case[:4] for case in cases if language in case[4]):
+            with self.subTest(name), harness.Game(
+                    CONFIG, self.display, "unplayable-%s-%s" % (name, language),
+                    settings={"Language": language},
+                    files={"shared/maps/a.map": content}) as game:
+                game.start(title=game.texts("system", language)["name"])
+                plain = self.title_shot(game, "title")
+                game.click(*PLAY)
+                game.wait_screen("load-dialog", lambda s: s.pixel(176, 128) == (255, 255, 255))
+                game.click(*ROW0)  # a.map comes first
+                shot = game.wait_screen("notice", lambda s: fixtures.title_ready(s) and
+                                        region(s, NOTICE) != region(plain, NOTICE))
+                self.assertIn(handle, game.texts("title", language))
+                # The notice is white text in a panel, in lines that keep 8 pixels
+                # from its frame; the page works on.
+                self.assertGreater(shot.count_not((0, 0, 0), NOTICE), 100)
+                for margin in ((102, 208, 104, 224), (537, 208, 539, 224)):
+                    self.assertEqual(shot.colours(margin)[(255, 255, 255)], 0, margin)
+                game.click(*QUIT)
+                self.assertEqual(game.wait_exit(), 0, game.output)
+                if reason:
+                    # The reason on standard error; no message box (without xmessage its
+                    # text would go to standard output), and nothing of the file's own.
+                    self.assertIn("shared/maps/a.map: refused: " + reason, game.stderr)
+                    self.assertNotIn("refused", game.stdout)
+                    self.assertNotIn("xxxx", game.output)
+                    self.assertNotIn("Not a map", game.output)
+
+    # In each language, one run each so that they run side by side.
+
+    def test_a_map_that_cannot_be_played_is_explained_in_EN(self):
+        self.unplayable_map_explained("EN")
+
+    def test_a_map_that_cannot_be_played_is_explained_in_DU(self):
+        self.unplayable_map_explained("DU")
+
+    def test_a_map_that_cannot_be_played_is_explained_in_SW(self):
+        self.unplayable_map_explained("SW")
+
+    def test_a_map_that_cannot_be_played_is_explained_in_SP(self):
+        self.unplayable_map_explained("SP")
 
 
 if __name__ == "__main__":
