@@ -3,8 +3,10 @@
 #   build-asan/  (clang, AddressSanitizer with leak detection and
 #                UndefinedBehaviorSanitizer) the unit tests, then every fuzz target
 #                for 5 seconds over its corpus and the inputs that once failed;
-#   build/       (RelWithDebInfo) the content checks, the tools' tests and the
-#                whole-program runs, each case in an X server of its own.
+#   build/       (RelWithDebInfo) the whole-program runs, each case in an X
+#                server of its own, started once the programs they drive are
+#                built, and the content checks and the tools' tests once the
+#                rest is.
 # Each step's output goes to build-logs/<step>.log and is printed when the step
 # fails; a line per step gives its wall time and CPU time (user + system).
 set -euo pipefail
@@ -58,14 +60,24 @@ sanitized_tests() {
     ctest --test-dir "$root/build-asan" -L unit --output-on-failure -j "$jobs"
 }
 
-release_build() {
+# The programs the whole-program runs drive, before the rest of build/.
+e2e_build() {
     configure_release
+    cmake --build "$root/build" -j "$jobs" --target e2e_programs
+}
+
+# The runs mostly wait for the screen: they go on while the rest builds.
+e2e_tests() {
+    ctest --test-dir "$root/build" -L e2e --output-on-failure -j "$jobs"
+}
+
+release_build() {
     cmake --build "$root/build" -j "$jobs"
 }
 
 # The unit tests ran in build-asan; build/ makes them only when asked for.
 release_tests() {
-    ctest --test-dir "$root/build" -LE unit --output-on-failure -j "$jobs"
+    ctest --test-dir "$root/build" -LE 'unit|e2e' --output-on-failure -j "$jobs"
 }
 
 # The two builds and what each runs, side by side; each stops at its first failure.
@@ -78,9 +90,18 @@ release_tests() {
 ) &
 sanitized=$!
 (
-    step build release_build || exit
-    step tests release_tests || exit
-    ctest_summary "$logs/tests.log"
+    step e2e-build e2e_build || exit
+    (
+        step e2e e2e_tests || exit
+        ctest_summary "$logs/e2e.log"
+    ) &
+    e2e=$!
+    status=0
+    {
+        step build release_build && step tests release_tests && ctest_summary "$logs/tests.log"
+    } || status=1
+    wait "$e2e" || status=1
+    exit "$status"
 ) &
 release=$!
 

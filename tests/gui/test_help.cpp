@@ -33,6 +33,8 @@ class HelpTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testResetGlobals();
+        // Font 1 is the 8 by 8 block font whatever an earlier test left loaded.
+        for (int iFont = 1; iFont <= 5; iFont++) testLoadBlockFont(iFont);
         testWriteFontSheet("f2.bmp", 16, 16, {});
         testWriteFontSheet("f3.bmp", 12, 12, {});
         txtSetFont(2, "f2.bmp", 16, 16);
