@@ -51,13 +51,20 @@ ctest_summary() {
     grep -E "tests passed|tests failed out of" "$1" | sed 's/^/    /'
 }
 
+# The whole-program runs mostly wait for the screen, and a run kept waiting for
+# the processor takes longer: they and the build of what they drive go first,
+# and every other step yields to them.
+yielding() {
+    nice -n 10 "$@"
+}
+
 sanitized_build() {
     configure_sanitized
-    cmake --build "$root/build-asan" -j "$jobs"
+    yielding cmake --build "$root/build-asan" -j "$jobs"
 }
 
 sanitized_tests() {
-    ctest --test-dir "$root/build-asan" -L unit --output-on-failure -j "$jobs"
+    yielding ctest --test-dir "$root/build-asan" -L unit --output-on-failure -j "$jobs"
 }
 
 # The programs the whole-program runs drive, before the rest of build/.
@@ -66,18 +73,19 @@ e2e_build() {
     cmake --build "$root/build" -j "$jobs" --target e2e_programs
 }
 
-# The runs mostly wait for the screen: they go on while the rest builds.
+# They go on while the rest builds, more at once than there are processors, as
+# each uses a part of one.
 e2e_tests() {
-    ctest --test-dir "$root/build" -L e2e --output-on-failure -j "$jobs"
+    ctest --test-dir "$root/build" -L e2e --output-on-failure -j "$((jobs * 3 / 2))"
 }
 
 release_build() {
-    cmake --build "$root/build" -j "$jobs"
+    yielding cmake --build "$root/build" -j "$jobs"
 }
 
 # The unit tests ran in build-asan; build/ makes them only when asked for.
 release_tests() {
-    ctest --test-dir "$root/build" -LE 'unit|e2e' --output-on-failure -j "$jobs"
+    yielding ctest --test-dir "$root/build" -LE 'unit|e2e' --output-on-failure -j "$jobs"
 }
 
 # The two builds and what each runs, side by side; each stops at its first failure.
@@ -85,7 +93,7 @@ release_tests() {
     step asan-build sanitized_build || exit
     step asan-tests sanitized_tests || exit
     ctest_summary "$logs/asan-tests.log"
-    step fuzz "$root/scripts/fuzz.sh" 5 || exit
+    step fuzz yielding "$root/scripts/fuzz.sh" 5 || exit
     sed 's/^/    /' "$logs/fuzz.log"
 ) &
 sanitized=$!
