@@ -27,7 +27,7 @@ foreach(file ${files})
   foreach(method ${methods})
     string(REGEX REPLACE "^    def (test_[A-Za-z0-9_]+)\\(.*" "\\1" method "${method}")
     string(REGEX REPLACE "^test_" "" case ${method})
-    add_test(e2e_${name}.${case} python3 ${file} --game ${binary} --source ${E2E_GAME}
+    add_test(e2e_${name}.${case} ${E2E_PYTHON} ${file} --game ${binary} --source ${E2E_GAME}
              --results ${E2E_RESULTS}/${name} --probe ${E2E_PROBE} ${method})
     # The summary line harness.run_tests prints: a file that runs nothing fails.
     set_tests_properties(e2e_${name}.${case} PROPERTIES LABELS e2e TIMEOUT ${case_timeout}
