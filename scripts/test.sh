@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds what the tests need and runs every test, in two builds side by side:
 #   build-asan/  (clang, AddressSanitizer with leak detection and
-#                UndefinedBehaviorSanitizer) the unit tests, then every fuzz target
-#                for 5 seconds over its corpus and the inputs that once failed;
+#                UndefinedBehaviorSanitizer) the unit tests, and beside them every
+#                fuzz target for 5 seconds over its corpus and the inputs that
+#                once failed;
 #   build/       (RelWithDebInfo) the whole-program runs, each case in an X
 #                server of its own, started once the programs they drive are
 #                built, and the content checks and the tools' tests once the
@@ -91,10 +92,16 @@ release_tests() {
 # The two builds and what each runs, side by side; each stops at its first failure.
 (
     step asan-build sanitized_build || exit
-    step asan-tests sanitized_tests || exit
-    ctest_summary "$logs/asan-tests.log"
-    step fuzz yielding "$root/scripts/fuzz.sh" 5 || exit
-    sed 's/^/    /' "$logs/fuzz.log"
+    # The unit tests and the fuzz targets side by side.
+    (
+        step asan-tests sanitized_tests || exit
+        ctest_summary "$logs/asan-tests.log"
+    ) &
+    unit=$!
+    status=0
+    { step fuzz yielding "$root/scripts/fuzz.sh" 5 && sed 's/^/    /' "$logs/fuzz.log"; } || status=1
+    wait "$unit" || status=1
+    exit "$status"
 ) &
 sanitized=$!
 (

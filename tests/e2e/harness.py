@@ -2,7 +2,7 @@
 
 Each game run gets a fresh copy of the working folder (data/, system/, shared/)
 with a test settings file, runs with its working directory there, and is driven
-with xdotool through the XTEST extension, as a player would. Screenshots are
+through the XTEST extension, as a player would. Screenshots are
 taken with the build's window_probe (or ImageMagick's import without it) and
 kept in the results folder.
 
@@ -30,6 +30,8 @@ the test programs in tests/drivers/, in a line of its own (CMake reads it):
 
 import argparse
 import collections
+import ctypes
+import ctypes.util
 import os
 import re
 import select
@@ -253,6 +255,72 @@ class Screenshot:
 # The X server
 
 
+class _XInput:
+    """Keys, buttons and pointer moves sent through the XTEST extension on one
+    connection to the display, kept for all its runs: a program started for each
+    press (xdotool) costs more processor time than the game drawing its frames.
+    Each request is done by the server before the call returns, so what another
+    client does next (the probe) comes after it."""
+
+    _ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+
+    def __init__(self, name):
+        x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+        xtst = ctypes.CDLL(ctypes.util.find_library("Xtst") or "libXtst.so.6")
+        d, ulong, uint, i = ctypes.c_void_p, ctypes.c_ulong, ctypes.c_uint, ctypes.c_int
+        for function, result, arguments in (
+                (x11.XOpenDisplay, d, [ctypes.c_char_p]),
+                (x11.XCloseDisplay, i, [d]),
+                (x11.XSync, i, [d, i]),
+                (x11.XDefaultRootWindow, ulong, [d]),
+                (x11.XStringToKeysym, ulong, [ctypes.c_char_p]),
+                (x11.XKeysymToKeycode, ctypes.c_ubyte, [d, ulong]),
+                (x11.XTranslateCoordinates, i, [d, ulong, ulong, i, i, ctypes.POINTER(i),
+                                                ctypes.POINTER(i), ctypes.POINTER(ulong)]),
+                (x11.XSetErrorHandler, d, [self._ERROR_HANDLER]),
+                (xtst.XTestFakeKeyEvent, i, [d, uint, i, ulong]),
+                (xtst.XTestFakeButtonEvent, i, [d, uint, i, ulong]),
+                (xtst.XTestFakeMotionEvent, i, [d, i, i, i, ulong])):
+            function.restype, function.argtypes = result, arguments
+        self._x11, self._xtst = x11, xtst
+        # A window that went away must not end the harness, as Xlib's default
+        # handler would: the run's own checks tell what went wrong.
+        self._on_error = self._ERROR_HANDLER(lambda display, event: 0)
+        x11.XSetErrorHandler(self._on_error)
+        self._display = x11.XOpenDisplay(name.encode())
+        if not self._display:
+            raise HarnessError("cannot open the display " + name)
+        self._root = x11.XDefaultRootWindow(self._display)
+
+    def key(self, name, down):
+        """Presses (down) or releases the key of an X keysym name (Escape, a, F3)."""
+        keysym = self._x11.XStringToKeysym(name.encode())
+        code = self._x11.XKeysymToKeycode(self._display, keysym) if keysym else 0
+        if not code:
+            raise HarnessError("no key for %r on the display" % name)
+        self._xtst.XTestFakeKeyEvent(self._display, code, bool(down), 0)
+        self._x11.XSync(self._display, False)
+
+    def button(self, number, down):
+        self._xtst.XTestFakeButtonEvent(self._display, number, bool(down), 0)
+        self._x11.XSync(self._display, False)
+
+    def move(self, x, y, window=None):
+        """Moves the pointer to (x, y) in the window, or on the screen."""
+        if window is not None:
+            rx, ry, child = ctypes.c_int(), ctypes.c_int(), ctypes.c_ulong()
+            if not self._x11.XTranslateCoordinates(self._display, int(window), self._root, x, y,
+                                                   ctypes.byref(rx), ctypes.byref(ry),
+                                                   ctypes.byref(child)):
+                raise HarnessError("no window %s on the display" % window)
+            x, y = rx.value, ry.value
+        self._xtst.XTestFakeMotionEvent(self._display, -1, x, y, 0)
+        self._x11.XSync(self._display, False)
+
+    def close(self):
+        self._x11.XCloseDisplay(self._display)
+
+
 class Display:
     """An Xvfb of its own, on whatever display number the server picks."""
 
@@ -265,6 +333,7 @@ class Display:
         require_tools()
         self.width, self.height = width, height
         self._probe = None
+        self._input = None
         self._log = tempfile.TemporaryFile()
         read_fd, write_fd = os.pipe()
         try:
@@ -317,6 +386,13 @@ class Display:
     def xdotool(self, *args, **kwargs):
         return self.run("xdotool", *args, **kwargs)
 
+    @property
+    def input(self):
+        """The display's _XInput, opened at its first use."""
+        if self._input is None:
+            self._input = _XInput(self.name)
+        return self._input
+
     def _ask_probe(self, command):
         """Sends a command line to the probe; returns the stream of its answers."""
         if self._probe is None or self._probe.poll() is not None:
@@ -353,9 +429,11 @@ class Display:
 
     def park_pointer(self):
         """Puts the pointer in the far corner, away from any window of the game."""
-        self.xdotool("mousemove", self.width - 1, self.height - 1)
+        self.input.move(self.width - 1, self.height - 1)
 
     def close(self):
+        if self._input is not None:
+            self._input.close()
         if self._probe is not None:
             self._probe.stdin.close()
             self._probe.wait()
@@ -607,10 +685,16 @@ class Game:
             raise HarnessError("the game has no window yet")
 
     def keydown(self, name):
-        self.display.xdotool("keydown", name)
+        self.display.input.key(name, True)
 
     def keyup(self, name):
-        self.display.xdotool("keyup", name)
+        self.display.input.key(name, False)
+
+    def mousedown(self, button=1):
+        self.display.input.button(button, True)
+
+    def mouseup(self, button=1):
+        self.display.input.button(button, False)
 
     def frames_seen(self):
         """Waits until the game has taken in every input sent so far. With the probe
@@ -650,14 +734,16 @@ class Game:
         the frames after it."""
         for char in text:
             keysym, shift = keys_for(char)
-            press = ["keydown", keysym, "keyup", keysym]
-            self.display.xdotool(*(["keydown", "Shift_L"] + press + ["keyup", "Shift_L"]
-                                   if shift else press))
+            keys = ["Shift_L", keysym] if shift else [keysym]
+            for name in keys:
+                self.keydown(name)
+            for name in reversed(keys):
+                self.keyup(name)
             self.frames_seen()
 
     def move(self, x, y):
         self._need_window()
-        self.display.xdotool("mousemove", "--window", self.window, x, y)
+        self.display.input.move(x, y, self.window)
         self._pointer = (x, y)
 
     def click(self, x, y, button=1):
@@ -667,9 +753,9 @@ class Game:
         pixel off."""
         self.move(x, y)
         self.frames_seen()
-        self.display.xdotool("mousedown", button)
+        self.mousedown(button)
         self.frames_seen()
-        self.display.xdotool("mouseup", button)
+        self.mouseup(button)
         self.frames_seen()
 
     def size(self):

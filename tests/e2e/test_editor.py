@@ -164,7 +164,7 @@ class EditorTest(unittest.TestCase):
         game.move(*cell(*cells[0]))
         shot = game.wait_screen("stroke-start", lambda s: region(s, COLUMN) != region(before, COLUMN))
         unpainted = region(shot, cell_box(*cells[0]))
-        game.display.xdotool("mousedown", 1)
+        game.mousedown(1)
         try:
             for i, c in enumerate(cells):
                 column = region(shot, COLUMN)
@@ -172,7 +172,7 @@ class EditorTest(unittest.TestCase):
                 shot = game.wait_screen("stroke-%d" % i, lambda s: (i == 0 or region(s, COLUMN) != column)
                                         and region(s, cell_box(*c)) != unpainted)
         finally:
-            game.display.xdotool("mouseup", 1)
+            game.mouseup(1)
 
     def save_as(self, game, name, replacing=""):
         """Saves under name, after erasing the name the dialog offers."""
