@@ -198,6 +198,39 @@ BITMAP* InColorDepth_(BITMAP* m, const RGB* pPalette) {
     return mTo;
 }
 
+// A plain 24-bit BMP (an information header of 40 bytes or more, no compression,
+// rows bottom up) decoded straight into a 32-bit bitmap, as the library's loader
+// and its conversion give it: that loader reads the file a byte at a time, and
+// the game's font sheets are such files of up to 900 KB. Null for any other BMP,
+// which the library's loader then reads. The header was checked by BmpSize_.
+BITMAP* Plain24_(const std::string& tPath, int iWidth, int iHeight) {
+    constexpr std::uint32_t iFileHeader = 14, iInfoHeader = 40;
+    stFile f{sysOpenRegular(tPath)};
+    unsigned char b[34];
+    if (!f.p || !f.Read(b, sizeof b) || Little_(b + 14, 4) < iInfoHeader || Little_(b + 28, 2) != 24 ||
+        Little_(b + 30, 4) != 0)
+        return nullptr;
+    const long iStart = static_cast<long>(std::max(Little_(b + 10, 4), iFileHeader + Little_(b + 14, 4)));
+    // Each row padded to a multiple of 4 bytes, the bottom row first.
+    std::vector<unsigned char> vRow((static_cast<std::size_t>(iWidth) * 3 + 3) / 4 * 4);
+    if (std::fseek(f.p, iStart, SEEK_SET) != 0) return nullptr;
+    BITMAP* m = create_bitmap_ex(32, iWidth, iHeight);
+    if (!m) return nullptr;
+    for (int y = iHeight - 1; y >= 0; y--) {
+        if (!f.Read(vRow.data(), vRow.size())) {
+            destroy_bitmap(m);
+            return nullptr;
+        }
+        const unsigned char* s = vRow.data();
+        std::uint32_t* d = reinterpret_cast<std::uint32_t*>(m->line[y]);
+        for (int x = 0; x < iWidth; x++, s += 3)  // blue, green, red
+            d[x] = static_cast<std::uint32_t>(s[2]) << _rgb_r_shift_32 |
+                   static_cast<std::uint32_t>(s[1]) << _rgb_g_shift_32 |
+                   static_cast<std::uint32_t>(s[0]) << _rgb_b_shift_32;
+    }
+    return m;
+}
+
 }  // namespace
 
 bool gfxFormatOf(const std::string& tPath, EImageFormat& eFormat) {
@@ -239,6 +272,10 @@ BITMAP* gfxDecode(const std::string& tPath, EImageFormat eFormat,
     BITMAP* mImage;
     PALETTE cPalette;
     const int iConversion = get_color_conversion();
+    // A program that asks the loaders for less conversion gets what they give.
+    const bool bConverted = (iConversion & COLORCONV_TOTAL) == COLORCONV_TOTAL;
+    if (eFormat == EImageFormat::Bmp && bConverted && get_color_depth() == 32)
+        if (BITMAP* m = Plain24_(tPath, iWidth, iHeight)) return m;
     {
         CDecodeWatch watch;
         set_color_conversion(COLORCONV_NONE);
@@ -250,7 +287,5 @@ BITMAP* gfxDecode(const std::string& tPath, EImageFormat eFormat,
         for (BITMAP* m : mLeft) destroy_bitmap(m);
         return nullptr;
     }
-    // A program that asks the loaders for less conversion gets what they give.
-    const bool bConverted = (iConversion & COLORCONV_TOTAL) == COLORCONV_TOTAL;
     return bConverted ? InColorDepth_(mImage, cPalette) : mImage;
 }

@@ -355,23 +355,36 @@ TEST_F(ImageFileTest, ProgressiveScansOutOfTheStandardsOrderAreRefused) {
     EXPECT_FALSE(Checked(tmp, edited(0, 2, 0x0e))) << "a point transform of 14 bits";
 }
 
+int giLibraryDecodes = 0;
+
+BITMAP* CountedLoad_(const char* tPath, RGB* pPalette) {
+    giLibraryDecodes++;
+    return load_bitmap(tPath, pPalette);
+}
+
 // Every pixel of a decoded image against what the library's own loader gives,
-// which converts to the colour depth in force itself.
-void ExpectTheLibrarysPixels(const std::string& tPath, EImageFormat eFormat) {
-    BITMAP* mGot = gfxDecode(tPath, eFormat, load_bitmap);
+// which converts to the colour depth in force itself; returns whether the
+// decoding called that loader.
+bool ExpectTheLibrarysPixels(const std::string& tPath, EImageFormat eFormat) {
+    giLibraryDecodes = 0;
+    BITMAP* mGot = gfxDecode(tPath, eFormat, CountedLoad_);
+    const bool bLibrary = giLibraryDecodes > 0;
     BITMAP* mWant = load_bitmap(tPath.c_str(), nullptr);
-    ASSERT_TRUE(mGot && mWant) << tPath;
-    EXPECT_EQ(bitmap_color_depth(mGot), get_color_depth()) << tPath;
-    ASSERT_EQ(bitmap_color_depth(mGot), bitmap_color_depth(mWant)) << tPath;
-    ASSERT_EQ(mGot->w, mWant->w);
-    ASSERT_EQ(mGot->h, mWant->h);
-    int iDiffering = 0;
-    for (int y = 0; y < mGot->h; y++)
-        for (int x = 0; x < mGot->w; x++)
-            iDiffering += getpixel(mGot, x, y) != getpixel(mWant, x, y);
-    EXPECT_EQ(iDiffering, 0) << tPath << " at depth " << get_color_depth();
-    destroy_bitmap(mGot);
-    destroy_bitmap(mWant);
+    EXPECT_TRUE(mGot && mWant) << tPath;
+    if (mGot && mWant) {
+        EXPECT_EQ(bitmap_color_depth(mGot), get_color_depth()) << tPath;
+        EXPECT_EQ(bitmap_color_depth(mGot), bitmap_color_depth(mWant)) << tPath;
+        EXPECT_EQ(mGot->w, mWant->w) << tPath;
+        EXPECT_EQ(mGot->h, mWant->h) << tPath;
+        int iDiffering = 0;
+        for (int y = 0; y < std::min(mGot->h, mWant->h); y++)
+            for (int x = 0; x < std::min(mGot->w, mWant->w); x++)
+                iDiffering += getpixel(mGot, x, y) != getpixel(mWant, x, y);
+        EXPECT_EQ(iDiffering, 0) << tPath << " at depth " << get_color_depth();
+    }
+    if (mGot) destroy_bitmap(mGot);
+    if (mWant) destroy_bitmap(mWant);
+    return bLibrary;
 }
 
 TEST_F(ImageFileTest, DecodedImagesComeInTheColourDepthWithTheLibrarysPixels) {
@@ -395,6 +408,26 @@ TEST_F(ImageFileTest, DecodedImagesComeInTheColourDepthWithTheLibrarysPixels) {
             putpixel(mIndexed, x, y, (x + 3 * y) % 256);
         }
     save_bmp("colour.bmp", mColour, nullptr);
+    // Rows padded by 1, 2 and 0 bytes; pixels that start past the headers.
+    for (int w : {1, 2, 4}) {
+        BITMAP* m = create_bitmap_ex(24, w, 3);
+        for (int y = 0; y < 3; y++)
+            for (int x = 0; x < w; x++) putpixel(m, x, y, makecol24(40 * x + 1, 80 * y + 2, 3));
+        save_bmp(("narrow" + std::to_string(w) + ".bmp").c_str(), m, nullptr);
+        destroy_bitmap(m);
+    }
+    {
+        std::ifstream f("colour.bmp", std::ios::binary);
+        std::string t((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        const unsigned iOffset = static_cast<unsigned char>(t[10]) + 16u;
+        t[10] = static_cast<char>(iOffset);
+        t.insert(54, std::string(16, '\x7f'));
+        tmp.Write("gap.bmp", t);
+        // The old 12-byte information header, 2 by 2 pixels in 24 bits.
+        const std::string tPixels("\x01\x02\x03\x04\x05\x06\0\0\x07\x08\x09\x0a\x0b\x0c\0\0", 16);
+        tmp.Write("core.bmp", std::string("BM\x2a\0\0\0\0\0\0\0\x1a\0\0\0"
+                                          "\x0c\0\0\0\x02\0\x02\0\x01\0\x18\0", 26) + tPixels);
+    }
     save_png("colour.png", mColour, nullptr);
     save_png("alpha.png", mAlpha, nullptr);
     save_bmp("indexed.bmp", mIndexed, cPalette);
@@ -402,16 +435,22 @@ TEST_F(ImageFileTest, DecodedImagesComeInTheColourDepthWithTheLibrarysPixels) {
     for (BITMAP* m : {mColour, mAlpha, mIndexed}) destroy_bitmap(m);
     const std::string tGrey = std::string(TESTS_FIXTURES) + "/images/jpeg/progressive-grey.jpg";
     const std::string tJpeg = std::string(TESTS_FIXTURES) + "/images/jpeg/baseline-420.jpg";
+    // Plain 24-bit BMP files, which in 32 bits are read without the library's loader.
     const struct {
         std::string tPath;
         EImageFormat eFormat;
-    } sFiles[] = {{"colour.bmp", EImageFormat::Bmp}, {"colour.png", EImageFormat::Png},
-                  {"alpha.png", EImageFormat::Png},  {"indexed.bmp", EImageFormat::Bmp},
-                  {"indexed.png", EImageFormat::Png},
-                  {tGrey, EImageFormat::Jpeg},       {tJpeg, EImageFormat::Jpeg}};
+        bool bPlain24;
+    } sFiles[] = {{"colour.bmp", EImageFormat::Bmp, true},   {"colour.png", EImageFormat::Png, false},
+                  {"narrow1.bmp", EImageFormat::Bmp, true},  {"narrow2.bmp", EImageFormat::Bmp, true},
+                  {"narrow4.bmp", EImageFormat::Bmp, true},  {"gap.bmp", EImageFormat::Bmp, true},
+                  {"core.bmp", EImageFormat::Bmp, false},
+                  {"alpha.png", EImageFormat::Png, false},   {"indexed.bmp", EImageFormat::Bmp, false},
+                  {"indexed.png", EImageFormat::Png, false}, {tGrey, EImageFormat::Jpeg, false},
+                  {tJpeg, EImageFormat::Jpeg, false}};
     // In the channel order of the fixture, with the 24-bit channels the other way
     // round, and at the fallback depth of 16 bits.
-    for (const auto& f : sFiles) ExpectTheLibrarysPixels(f.tPath, f.eFormat);
+    for (const auto& f : sFiles)
+        EXPECT_EQ(ExpectTheLibrarysPixels(f.tPath, f.eFormat), !f.bPlain24) << f.tPath;
     std::swap(_rgb_r_shift_24, _rgb_b_shift_24);
     for (const auto& f : sFiles) ExpectTheLibrarysPixels(f.tPath, f.eFormat);
     std::swap(_rgb_r_shift_24, _rgb_b_shift_24);
