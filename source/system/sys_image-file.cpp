@@ -83,12 +83,14 @@ bool PixelsFit_(stFile& f, unsigned long long iStart, int iWidth, int iHeight, s
 // the data says, past the end of the bitmap when the data is damaged. The
 // reader goes to the offset for the pixels, except in bit-field images, whose
 // pixels follow the three masks after the header; a file shorter than its
-// pixels is refused.
-bool BmpSize_(stFile& f, int& iWidth, int& iHeight) {
+// pixels is refused. iPlainStart gets where the pixels of a plain 24-bit image
+// (a later header, no compression) start, 0 for any other.
+bool BmpSize_(stFile& f, int& iWidth, int& iHeight, unsigned long long& iPlainStart) {
     constexpr std::uint32_t iPaletteSize = 256;
     constexpr std::uint32_t iRunLength8 = 1, iRunLength4 = 2, iBitFields = 3;
     constexpr std::uint32_t iFileHeader = 14, iCoreHeader = 12, iInfoHeader = 40, iMasks = 12;
     unsigned char b[34];
+    iPlainStart = 0;
     if (!f.Read(b, 26) || b[0] != 'B' || b[1] != 'M') return false;
     const std::uint32_t iDataOffset = Little_(b + 10, 4);
     const std::uint32_t iInfoSize = Little_(b + 14, 4);
@@ -109,9 +111,13 @@ bool BmpSize_(stFile& f, int& iWidth, int& iHeight) {
     iHeight = iH;
     if (iCompression == iBitFields)
         return PixelsFit_(f, iFileHeader + iInfoHeader + iMasks, iWidth, iHeight, iBits);
-    return iDataOffset <= iFileHeader + iInfoHeader + 4 * iPaletteSize &&
-           PixelsFit_(f, std::max<unsigned long long>(iDataOffset, 0ULL + iFileHeader + iInfoSize),
-                      iWidth, iHeight, iBits);
+    const unsigned long long iStart =
+        std::max<unsigned long long>(iDataOffset, 0ULL + iFileHeader + iInfoSize);
+    if (iDataOffset > iFileHeader + iInfoHeader + 4 * iPaletteSize ||
+        !PixelsFit_(f, iStart, iWidth, iHeight, iBits))
+        return false;
+    if (iBits == 24 && iCompression == 0) iPlainStart = iStart;
+    return true;
 }
 
 bool JpegSize_(stFile& f, int& iWidth, int& iHeight) {
@@ -198,22 +204,14 @@ BITMAP* InColorDepth_(BITMAP* m, const RGB* pPalette) {
     return mTo;
 }
 
-// A plain 24-bit BMP (an information header of 40 bytes or more, no compression,
-// rows bottom up) decoded straight into a 32-bit bitmap, as the library's loader
-// and its conversion give it: that loader reads the file a byte at a time, and
-// the game's font sheets are such files of up to 900 KB. Null for any other BMP,
-// which the library's loader then reads. The header was checked by BmpSize_.
-BITMAP* Plain24_(const std::string& tPath, int iWidth, int iHeight) {
-    constexpr std::uint32_t iFileHeader = 14, iInfoHeader = 40;
-    stFile f{sysOpenRegular(tPath)};
-    unsigned char b[34];
-    if (!f.p || !f.Read(b, sizeof b) || Little_(b + 14, 4) < iInfoHeader || Little_(b + 28, 2) != 24 ||
-        Little_(b + 30, 4) != 0)
-        return nullptr;
-    const long iStart = static_cast<long>(std::max(Little_(b + 10, 4), iFileHeader + Little_(b + 14, 4)));
+// A plain 24-bit BMP (see BmpSize_) decoded straight into a 32-bit bitmap from
+// iStart on, as the library's loader and its conversion give it: that loader
+// reads the file a byte at a time, and the game's font sheets are such files of
+// up to 900 KB. Null when the pixels cannot be read.
+BITMAP* Plain24_(stFile& f, unsigned long long iStart, int iWidth, int iHeight) {
     // Each row padded to a multiple of 4 bytes, the bottom row first.
     std::vector<unsigned char> vRow((static_cast<std::size_t>(iWidth) * 3 + 3) / 4 * 4);
-    if (std::fseek(f.p, iStart, SEEK_SET) != 0) return nullptr;
+    if (std::fseek(f.p, static_cast<long>(iStart), SEEK_SET) != 0) return nullptr;
     BITMAP* m = create_bitmap_ex(32, iWidth, iHeight);
     if (!m) return nullptr;
     for (int y = iHeight - 1; y >= 0; y--) {
@@ -245,15 +243,26 @@ bool gfxFormatOf(const std::string& tPath, EImageFormat& eFormat) {
     return true;
 }
 
-bool gfxImageSize(const std::string& tPath, EImageFormat eFormat, int& iWidth, int& iHeight) {
-    stFile f{sysOpenRegular(tPath)};
+namespace {
+
+bool Size_(stFile& f, EImageFormat eFormat, int& iWidth, int& iHeight,
+           unsigned long long& iPlainStart) {
+    iPlainStart = 0;
     if (!f.p) return false;
     switch (eFormat) {
         case EImageFormat::Png: return PngSize_(f, iWidth, iHeight);
         case EImageFormat::Jpeg: return JpegSize_(f, iWidth, iHeight);
-        case EImageFormat::Bmp: return BmpSize_(f, iWidth, iHeight);
+        case EImageFormat::Bmp: return BmpSize_(f, iWidth, iHeight, iPlainStart);
     }
     return false;
+}
+
+}  // namespace
+
+bool gfxImageSize(const std::string& tPath, EImageFormat eFormat, int& iWidth, int& iHeight) {
+    stFile f{sysOpenRegular(tPath)};
+    unsigned long long iPlainStart;
+    return Size_(f, eFormat, iWidth, iHeight, iPlainStart);
 }
 
 BITMAP* gfxDecode(const std::string& tPath, EImageFormat eFormat,
@@ -261,7 +270,9 @@ BITMAP* gfxDecode(const std::string& tPath, EImageFormat eFormat,
                   const std::function<bool(int, int)>& fnAllow) {
     int iWidth = 0;
     int iHeight = 0;
-    if (!gfxImageSize(tPath, eFormat, iWidth, iHeight) || iWidth < 1 || iHeight < 1 ||
+    unsigned long long iPlainStart = 0;
+    stFile f{sysOpenRegular(tPath)};
+    if (!Size_(f, eFormat, iWidth, iHeight, iPlainStart) || iWidth < 1 || iHeight < 1 ||
         iWidth > giMaxImageSide || iHeight > giMaxImageSide || (fnAllow && !fnAllow(iWidth, iHeight)))
         return nullptr;
     // The library's loaders convert what they decode to the colour depth in force,
@@ -274,8 +285,8 @@ BITMAP* gfxDecode(const std::string& tPath, EImageFormat eFormat,
     const int iConversion = get_color_conversion();
     // A program that asks the loaders for less conversion gets what they give.
     const bool bConverted = (iConversion & COLORCONV_TOTAL) == COLORCONV_TOTAL;
-    if (eFormat == EImageFormat::Bmp && bConverted && get_color_depth() == 32)
-        if (BITMAP* m = Plain24_(tPath, iWidth, iHeight)) return m;
+    if (iPlainStart > 0 && bConverted && get_color_depth() == 32)
+        if (BITMAP* m = Plain24_(f, iPlainStart, iWidth, iHeight)) return m;
     {
         CDecodeWatch watch;
         set_color_conversion(COLORCONV_NONE);
