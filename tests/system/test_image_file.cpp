@@ -427,6 +427,12 @@ TEST_F(ImageFileTest, DecodedImagesComeInTheColourDepthWithTheLibrarysPixels) {
         const std::string tPixels("\x01\x02\x03\x04\x05\x06\0\0\x07\x08\x09\x0a\x0b\x0c\0\0", 16);
         tmp.Write("core.bmp", std::string("BM\x2a\0\0\0\0\0\0\0\x1a\0\0\0"
                                           "\x0c\0\0\0\x02\0\x02\0\x01\0\x18\0", 26) + tPixels);
+        // 32 bits a pixel without compression: rows long enough to be misread as 24.
+        const std::string tInfo("BM\x46\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x02\0\0\0\x02\0\0\0"
+                                "\x01\0\x20\0\0\0\0\0\x10\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0",
+                                54);
+        tmp.Write("rgb32.bmp", tInfo + std::string("\x01\x02\x03\0\x04\x05\x06\0\x07\x08\x09\0"
+                                                   "\x0a\x0b\x0c\0", 16));
     }
     save_png("colour.png", mColour, nullptr);
     save_png("alpha.png", mAlpha, nullptr);
@@ -443,7 +449,7 @@ TEST_F(ImageFileTest, DecodedImagesComeInTheColourDepthWithTheLibrarysPixels) {
     } sFiles[] = {{"colour.bmp", EImageFormat::Bmp, true},   {"colour.png", EImageFormat::Png, false},
                   {"narrow1.bmp", EImageFormat::Bmp, true},  {"narrow2.bmp", EImageFormat::Bmp, true},
                   {"narrow4.bmp", EImageFormat::Bmp, true},  {"gap.bmp", EImageFormat::Bmp, true},
-                  {"core.bmp", EImageFormat::Bmp, false},
+                  {"core.bmp", EImageFormat::Bmp, false},    {"rgb32.bmp", EImageFormat::Bmp, false},
                   {"alpha.png", EImageFormat::Png, false},   {"indexed.bmp", EImageFormat::Bmp, false},
                   {"indexed.png", EImageFormat::Png, false}, {tGrey, EImageFormat::Jpeg, false},
                   {tJpeg, EImageFormat::Jpeg, false}};
