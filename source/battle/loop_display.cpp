@@ -3,6 +3,7 @@
 #include <allegro.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "battle/loop_header.h"
 #include "battle/loop_player.h"
@@ -132,9 +133,11 @@ void DescribeScreen_(const CMainLoop& l, CPictureKey& cKey) {
         if (!InWindow_(l, u)) continue;
         cKey.Add(i);
         const int iBar = displayBarLength(u.iHPBar, u.iMaxHP);
-        for (int v : {u.iLocX, u.iLocY, u.iX, u.iY, UnitFrame_(u), iBar}) cKey.Add(v);
+        for (int v : {u.iLocX, u.iLocY, u.iX, u.iY, iBar}) cKey.Add(v);
         cKey.Add(u.mImage);
         cKey.Add(faction[u.iFaction].mIcon);
+        unitDescribeSprite(cKey, u.mImage, UnitFrame_(u), u.iX + l.iOffsetXX - l.iOffsetX * giTileX,
+                           u.iY + l.iOffsetYY - l.iOffsetY * giTileY);
     }
     cKey.Add(-1);
     if (Arrows_(l)) {
@@ -177,19 +180,33 @@ void DescribeScreen_(const CMainLoop& l, CPictureKey& cKey) {
 // markers, path arrows, floating texts, the cursor square, and the faction header
 // or the turn banner.
 void DrawScreen_(const CMainLoop& l) {
+    // Black where no terrain is drawn (beyond a small map's edge), not what the
+    // buffer held; within the clipping in force, as every drawing below.
+    drawFill(mBuffer, makecol(0, 0, 0));
     map.Draw(l.iOffsetX, l.iOffsetY, l.iOffsetXX, l.iOffsetYY);
 
     // Map pixels to screen pixels.
     const int iShiftX = l.iOffsetXX - l.iOffsetX * giTileX;
     const int iShiftY = l.iOffsetYY - l.iOffsetY * giTileY;
+    // The units of the window in the order they are drawn: by cell, column by
+    // column, and by number on a cell.
+    int iOrder[giMaxUnits];
+    int n = 0;
+    for (int i = 0; i < giMaxUnits; i++)
+        if (InWindow_(l, unit[i])) iOrder[n++] = i;
+    std::sort(iOrder, iOrder + n, [](int a, int b) {
+        return std::tie(unit[a].iLocX, unit[a].iLocY, a) < std::tie(unit[b].iLocX, unit[b].iLocY, b);
+    });
+    int iNext = 0;
     for (int x = l.iOffsetX - 1; x <= l.iOffsetX + giTilesWide; x++) {
         for (int y = l.iOffsetY - 1; y <= l.iOffsetY + giTilesHigh; y++) {
             const bool bInGrid = x >= 0 && y >= 0 && x < giMaxMapSize && y < giMaxMapSize;
             if (bInGrid && map.iFlag[x][y] >= 0 && map.iFlag[x][y] < giMaxFactions)
                 Sprite_(faction[map.iFlag[x][y]].mBanner, x * giTileX + iShiftX - giUnitOffsetX,
                         y * giTileY + iShiftY - giUnitOffsetY);
-            for (const CUnit& u : unit) {
-                if (!u.bActive || u.iLocX != x || u.iLocY != y) continue;
+            for (; iNext < n && unit[iOrder[iNext]].iLocX == x && unit[iOrder[iNext]].iLocY == y;
+                 iNext++) {
+                const CUnit& u = unit[iOrder[iNext]];
                 const int sx = u.iX + iShiftX, sy = u.iY + iShiftY;
                 if (u.mImage)
                     drawMasked(u.mImage, mBuffer, giUnitSourceX + giUnitWidth * UnitFrame_(u),

@@ -12,6 +12,7 @@
 #include "data/map_terrain-data.h"
 #include "gui/gui_main.h"
 #include "system/globals.h"
+#include "system/sys_opaque.h"
 #include "system/sys_draw.h"
 
 namespace {
@@ -97,6 +98,12 @@ void unitDescribe(CPictureKey& cKey, int iClass, int iColor, int iAnim, int iFra
     cKey.Add(Frame_(iClass, iFrame));
     cKey.Add(iAnim);
     cKey.Add(Icon_(iColor));
+}
+
+void unitDescribeSprite(CPictureKey& cKey, BITMAP* mSheet, int iFrame, int iX, int iY) {
+    const stOpaque o = opaqueBounds(mSheet, giUnitSourceX, giUnitSourceY, giUnitWidth, giUnitHeight,
+                                    iBobFrames);
+    cKey.AddSpot({iX - giUnitOffsetX + o.iX, iY - giUnitOffsetY + o.iY, o.iW, o.iH}, iFrame);
 }
 
 int unitAt(int iX, int iY) {

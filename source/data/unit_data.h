@@ -70,6 +70,10 @@ int unitDisplay(int iClass, int iColor, int iAnim, int iX, int iY, int iFrame = 
 // Adds to a picture's key what unitDisplay draws for these arguments.
 void unitDescribe(CPictureKey& cKey, int iClass, int iColor, int iAnim,
                   int iFrame = giUnitBob[0]);
+// Adds to a picture's key sprite frame iFrame of the first row of mSheet drawn
+// for the cell corner (iX, iY), as a spot of the key: the frame changes by itself,
+// within the part of the screen that the row's frames cover.
+void unitDescribeSprite(CPictureKey& cKey, BITMAP* mSheet, int iFrame, int iX, int iY);
 // The faction of the first active unit on the cell, or -1.
 int unitAt(int iX, int iY);
 int unitHit(int iUnit);

@@ -2,8 +2,11 @@
 
 #include <allegro.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 #include <typeinfo>
 
 #include "gui/gui_buttons.h"
@@ -175,24 +178,30 @@ bool DrawnPhase_() {
 // skipped or still frame) only the debug step; then the wait for the tick. A
 // frame of displayAll (no picture) keeps the back buffer for the next one to
 // compare with; one of displayAllOver keeps what its picture was drawn from.
+// The GUI's elements drawn over the picture, bottom to top. With nothing typing
+// on, drawing them again gives the same pixels and changes nothing.
+void Layers_() {
+    image.Display(3);
+    win.Display();
+    image.Display(2);
+    field.Display();
+    butDisplay();
+    image.Display(1);
+    txtDisplay();
+    image.Display(0);
+}
+
 void Frame_(bool bDraw, const std::type_info* pPicture, const CPictureKey* pKey) {
     if (bDraw) {
         // The input is taken before anything reads it: a change during the frame
         // makes the next call differ, never the other way round.
         gLast.bValid = false;
         TakeInput_(gLast);
-        image.Display(3);
-        win.Display();
-        image.Display(2);
         field.Update();
-        field.Display();
         keyUpdate();
         mouseUpdate();
         butUpdate();
-        butDisplay();
-        image.Display(1);
-        txtDisplay();
-        image.Display(0);
+        Layers_();
         Debug_();
         Screen_();
         Sound_();
@@ -211,7 +220,68 @@ void Frame_(bool bDraw, const std::type_info* pPicture, const CPictureKey* pKey)
     timeWait();
 }
 
+// Each area drawn costs a pass over the picture and the GUI, besides its pixels:
+// two areas are drawn as one, their bounding box, when it holds at most this many
+// pixels more than they do. (Areas that overlap may be drawn apart: each gives
+// the same pixels where they meet.)
+constexpr long long iMergeSlack = 64 * 64;
+
+long long Size_(const stScreenArea& a) { return static_cast<long long>(a.iW) * a.iH; }
+
+void Merge_(std::vector<stScreenArea>& v) {
+    for (size_t i = 0; i < v.size(); i++) {
+        for (size_t j = i + 1; j < v.size(); j++) {
+            const int x0 = std::min(v[i].iX, v[j].iX), y0 = std::min(v[i].iY, v[j].iY);
+            const int x1 = std::max(v[i].iX + v[i].iW, v[j].iX + v[j].iW);
+            const int y1 = std::max(v[i].iY + v[i].iH, v[j].iY + v[j].iH);
+            const stScreenArea cBox = {x0, y0, x1 - x0, y1 - y0};
+            if (Size_(cBox) > Size_(v[i]) + Size_(v[j]) + iMergeSlack) continue;
+            v[i] = cBox;
+            v.erase(v.begin() + static_cast<std::ptrdiff_t>(j));
+            j = i;  // the grown area may now take in one already passed
+        }
+    }
+}
+
+// A frame that differs from the last one shown only inside vAreas: the picture
+// and the GUI are drawn again there, over that frame, and the whole is presented.
+void FrameIn_(std::vector<stScreenArea>& vAreas, const std::function<void()>& fnPicture,
+              const CPictureKey& cKey) {
+    Merge_(vAreas);
+    static std::vector<stScreenArea> vDrawn;
+    vDrawn.clear();
+    gLast.bValid = false;
+    for (const stScreenArea& a : vAreas) {
+        const int x0 = std::max(a.iX, 0), y0 = std::max(a.iY, 0);
+        const int x1 = std::min(a.iX + a.iW, mBuffer->w), y1 = std::min(a.iY + a.iH, mBuffer->h);
+        if (x0 >= x1 || y0 >= y1) continue;
+        set_clip_rect(mBuffer, x0, y0, x1 - 1, y1 - 1);
+        fnPicture();
+        Layers_();
+        vDrawn.push_back({x0, y0, x1 - x0, y1 - y0});
+    }
+    set_clip_rect(mBuffer, 0, 0, mBuffer->w - 1, mBuffer->h - 1);
+    Debug_();
+    sys_seams.ShowMouse(mBuffer);
+    screenDisplay(vDrawn);
+    sys_seams.ShowMouse(nullptr);
+    gLast.cPicture = cKey;
+    gLast.iShown = screenShown();
+    gLast.bValid = sys_bDisplay;
+    timeWait();
+}
+
 }  // namespace
+
+bool CPictureKey::SpotsChanged(const CPictureKey& o, std::vector<stScreenArea>& vAreas) const {
+    vAreas.clear();
+    if (vValues != o.vValues || vSpots.size() != o.vSpots.size()) return false;
+    for (size_t i = 0; i < vSpots.size(); i++) {
+        if (!(vSpots[i].cArea == o.vSpots[i].cArea)) return false;
+        if (vSpots[i].iState != o.vSpots[i].iState) vAreas.push_back(vSpots[i].cArea);
+    }
+    return true;
+}
 
 void CPictureKey::Add(const void* p) {
     const auto iAddress = reinterpret_cast<std::uintptr_t>(p);
@@ -234,10 +304,16 @@ void displayAllOver(const CPictureKey& cKey, const std::function<void()>& fnPict
     // The last frame must have been drawn over this same picture: the first frame
     // of a screen is drawn even when the screen before it looked the same.
     const std::type_info& tPicture = fnPicture.target_type();
-    if (bDrawn && Still_() && gLast.pPicture && *gLast.pPicture == tPicture &&
-        gLast.cPicture == cKey) {
-        Frame_(false, nullptr, nullptr);
-        return;
+    if (bDrawn && Still_() && gLast.pPicture && *gLast.pPicture == tPicture) {
+        static std::vector<stScreenArea> vAreas;
+        if (gLast.cPicture == cKey) {
+            Frame_(false, nullptr, nullptr);
+            return;
+        }
+        if (cKey.SpotsChanged(gLast.cPicture, vAreas)) {
+            FrameIn_(vAreas, fnPicture, cKey);
+            return;
+        }
     }
     fnPicture();
     if (!bDrawn) gLast.bValid = false;  // the buffer no longer holds the last frame

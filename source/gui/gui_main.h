@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "system/sys_screen.h"
+
 struct BITMAP;
 
 // What a screen's own picture is drawn from, for displayAllOver: two equal keys
@@ -13,14 +15,33 @@ struct BITMAP;
 // keeps one and fills it afresh each frame, so that its storage is reused.
 class CPictureKey {
 public:
-    void Clear() { vValues.clear(); }
+    void Clear() {
+        vValues.clear();
+        vSpots.clear();
+    }
     void Add(int iValue) { vValues.push_back(iValue); }
     void Add(const void* p);  // an image, or any object, by its address
     void Add(const std::string& t);
-    bool operator==(const CPictureKey& o) const { return vValues == o.vValues; }
+    // A part of the picture that changes by itself (a unit's sprite frame): iState
+    // is what it shows, cArea the whole rectangle it is drawn in. The rest of the
+    // key must not depend on iState: two keys that differ only in the states of
+    // their spots give pictures that differ only inside those spots.
+    void AddSpot(const stScreenArea& cArea, int iState) { vSpots.push_back({cArea, iState}); }
+    bool operator==(const CPictureKey& o) const {
+        return vValues == o.vValues && vSpots == o.vSpots;
+    }
+    // When this key differs from o only in the states of some spots, the areas of
+    // those spots (one for each); otherwise false.
+    bool SpotsChanged(const CPictureKey& o, std::vector<stScreenArea>& vAreas) const;
 
 private:
+    struct stSpot {
+        stScreenArea cArea;
+        int iState;
+        bool operator==(const stSpot& o) const { return cArea == o.cArea && iState == o.iState; }
+    };
     std::vector<int> vValues;
+    std::vector<stSpot> vSpots;
 };
 
 // Samples input, updates and draws every GUI element in a fixed order, handles the
@@ -37,6 +58,11 @@ void displayAll();
 // that whole picture from what cKey describes, and is called for every frame but
 // the ones in which nothing can have changed, the key included; such a frame is
 // neither drawn nor presented, and the back buffer keeps the frame last shown.
+// When only some of the key's spots changed, the picture and the GUI are drawn
+// again only inside those spots' areas (fnPicture is called with the back
+// buffer's clipping rectangle set to each), over the frame last shown, and only
+// they are presented: a picture with spots must paint every pixel it is drawn
+// over, whatever was there.
 // Nothing else may draw into the back buffer between two calls.
 void displayAllOver(const CPictureKey& cKey, const std::function<void()>& fnPicture);
 // The same for a still picture (a backdrop), which changes only when its GUI does.

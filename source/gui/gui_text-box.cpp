@@ -2,6 +2,8 @@
 
 #include <allegro.h>
 
+#include <algorithm>
+
 #include "system/globals.h"
 #include "system/sys_compare.h"
 #include "system/sys_font.h"
@@ -65,7 +67,9 @@ int CTxtBox::Display() {
         const bool bFocus = i == iActiveField;
         // Typing keeps a text inside its box, but one set from elsewhere (a map
         // file's name) may be longer: what does not fit is cut off at the frame.
-        set_clip_rect(mTxtTo, iX[i] - 1, iY[i] - 1, iX[i] + iW[i] - 1, iY[i] + iH[i] - 1);
+        // Within the clipping in force too: a frame may be drawn again in parts.
+        set_clip_rect(mTxtTo, std::max(iX[i] - 1, iClip[0]), std::max(iY[i] - 1, iClip[1]),
+                      std::min(iX[i] + iW[i] - 1, iClip[2]), std::min(iY[i] + iH[i] - 1, iClip[3]));
         txtOut(iFont[i], iX[i], iY[i], bFocus ? *tText[i] + "|" : *tText[i], iW[i], -1);
         set_clip_rect(mTxtTo, iClip[0], iClip[1], iClip[2], iClip[3]);
         rect(mBuffer, iX[i] - 2, iY[i] - 2, iX[i] + iW[i] + 1, iY[i] + iH[i],

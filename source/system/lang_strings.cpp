@@ -8,6 +8,7 @@ int CText::Clear() {
         tHandle[i].clear();
         tString[i].clear();
     }
+    mFirst.clear();
     return 0;
 }
 
@@ -17,6 +18,7 @@ int CText::Put(const std::string& tNewHandle, const std::string& tNewString) {
     bOccupied[iSlot] = true;
     tHandle[iSlot] = tNewHandle;
     tString[iSlot] = tNewString;
+    mFirst.emplace(tNewHandle, iSlot);  // an earlier slot with the handle stays first
     return 0;
 }
 
@@ -27,6 +29,11 @@ std::string CText::Get(const std::string& tFind) const {
 }
 
 int CText::Find(const std::string& tFind) const {
+    if (!tFind.empty()) {
+        const auto it = mFirst.find(tFind);
+        return it == mFirst.end() ? -1 : it->second;
+    }
+    // Free slots have the empty handle too.
     for (int i = 0; i < giTotalStrings; i++)
         if (tHandle[i] == tFind) return i;
     return -1;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 
 #include "system/header.h"
 
@@ -17,6 +18,7 @@ private:
     bool bOccupied[giTotalStrings] = {};
     std::string tHandle[giTotalStrings];
     std::string tString[giTotalStrings];
+    std::unordered_map<std::string, int> mFirst;  // each handle's first slot, for Find
 
     int Find(const std::string& tFind) const;
     int FindEmpty() const;

@@ -50,6 +50,13 @@ SYS_DRAW_LOOPS void MaskedRows_(BITMAP* mFrom, BITMAP* mTo, int sx, int sy, int 
     }
 }
 
+SYS_DRAW_LOOPS void FillRows_(BITMAP* m, int x0, int y0, int x1, int y1, uint32_t c) {
+    for (int y = y0; y <= y1; y++) {
+        uint32_t* p = reinterpret_cast<uint32_t*>(m->line[y]);
+        std::fill(p + x0, p + x1 + 1, c);
+    }
+}
+
 }  // namespace
 
 void drawTransRect(BITMAP* m, int iX1, int iY1, int iX2, int iY2, int iColor) {
@@ -68,6 +75,14 @@ void drawTransRect(BITMAP* m, int iX1, int iY1, int iX2, int iY2, int iColor) {
     iY2 = std::min(iY2, m->cb - 1);
     TransRows_(m, iX1, iY1, iX2, iY2, static_cast<uint32_t>(iColor),
                static_cast<uint32_t>(_blender_alpha));
+}
+
+void drawFill(BITMAP* m, int iColor) {
+    if (!Plain32_(m)) {
+        rectfill(m, m->cl, m->ct, m->cr - 1, m->cb - 1, iColor);
+        return;
+    }
+    FillRows_(m, m->cl, m->ct, m->cr - 1, m->cb - 1, static_cast<uint32_t>(iColor));
 }
 
 void drawMasked(BITMAP* mFrom, BITMAP* mTo, int sx, int sy, int dx, int dy, int w, int h) {

@@ -9,6 +9,8 @@ struct BITMAP;
 // The same as rectfill (m, x1, y1, x2, y2, iColor) in DRAW_MODE_TRANS followed by
 // solid_mode (): corners in any order, clipped, the current blender and level.
 void drawTransRect(BITMAP* m, int iX1, int iY1, int iX2, int iY2, int iColor);
+// The same as rectfill over m's clipping rectangle in solid mode.
+void drawFill(BITMAP* m, int iColor);
 // The same as masked_blit: the pixels of the source rectangle that are not the
 // mask colour, clipped to the source and to the target's clipping rectangle.
 void drawMasked(BITMAP* mFrom, BITMAP* mTo, int iFromX, int iFromY, int iToX, int iToY, int w,

@@ -30,7 +30,7 @@ const char* const tExtensions[] = {".png", ".jpg", ".jpeg", ".bmp"};
 
 constexpr int iPlaceholderSize = 16;
 
-int iLoads = 0;  // images made by gfxLoad
+int iLoads = 0;  // images made by gfxLoad and gfxCopy
 
 }  // namespace
 
@@ -105,6 +105,7 @@ BITMAP* gfxLoadFile(const std::string& tPath) {
 BITMAP* gfxCopy(BITMAP* mFrom) {
     const std::string tFile = gfxBudgetFile(mFrom);
     const std::string tNamed = "a copy of " + (tFile.empty() ? "an image" : tFile);
+    iLoads++;
     if (!gfxBudgetAllows(gfxImageBytes(mFrom->w, mFrom->h), tNamed)) return Placeholder_();
     BITMAP* mCopy = create_bitmap(mFrom->w, mFrom->h);
     if (!mCopy) return Placeholder_();

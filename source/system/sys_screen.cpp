@@ -30,10 +30,12 @@ BITMAP* FadeStart_(int& iSpeed) {
 
 }  // namespace
 
-void screenDisplay() {
+void screenDisplay() { screenDisplay({{0, 0, mBuffer->w, mBuffer->h}}); }
+
+void screenDisplay(const std::vector<stScreenArea>& vAreas) {
     if (sys_bUseVSync) sys_seams.Retrace();
     if (!sys_bDisplay) return;
-    sys_seams.Present(mBuffer);
+    sys_seams.Present(mBuffer, vAreas);
     iShown++;
 }
 

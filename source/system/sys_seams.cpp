@@ -19,7 +19,9 @@ void Retrace_() {
         vsync();
 }
 
-void Present_(BITMAP* mFrom) { blit(mFrom, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H); }
+void Present_(BITMAP* mFrom, const std::vector<stScreenArea>& vAreas) {
+    for (const stScreenArea& a : vAreas) blit(mFrom, screen, a.iX, a.iY, a.iX, a.iY, a.iW, a.iH);
+}
 
 void FillScreen_(int iColor) { clear_to_color(screen, iColor); }
 

@@ -107,6 +107,15 @@ TEST_F(BattleScreenTest, BarsAreDrawnAtTheUnitsPixelPositionLessTheCamera) {
     EXPECT_NE(getpixel(mBuffer, sx + 24, sy + 20), iFill);
 }
 
+TEST_F(BattleScreenTest, BeyondASmallMapsEdgeTheScreenIsBlack) {
+    map.iSizeX = map.iSizeY = 5;
+    loop.iXPos = loop.iYPos = 0;
+    clear_to_color(mBuffer, makecol(200, 100, 50));  // what the screen before left
+    loop.Display_();
+    EXPECT_EQ(getpixel(mBuffer, 400, 300), makecol(0, 0, 0));
+    EXPECT_EQ(getpixel(mBuffer, 639, 479), makecol(0, 0, 0));
+}
+
 TEST_F(BattleScreenTest, TheCursorSquareHidesUnderAMenuAndTheBanner) {
     loop.iXPos = 320;
     loop.iYPos = 320;

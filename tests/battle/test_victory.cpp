@@ -20,9 +20,9 @@ std::vector<int> gShown;
 BITMAP* gLastShown = nullptr;
 constexpr int iProbeX = 10, iProbeY = 10;
 
-void Record_(BITMAP* mFrom) {
-    gShown.push_back(getpixel(mFrom, iProbeX, iProbeY));
-    blit(mFrom, gLastShown, 0, 0, 0, 0, mFrom->w, mFrom->h);
+void Record_(BITMAP* mFrom, const std::vector<stScreenArea>& vAreas) {
+    for (const stScreenArea& a : vAreas) blit(mFrom, gLastShown, a.iX, a.iY, a.iX, a.iY, a.iW, a.iH);
+    gShown.push_back(getpixel(gLastShown, iProbeX, iProbeY));
 }
 
 class VictoryTest : public BattleTest {
@@ -50,7 +50,7 @@ protected:
     }
     const int iBackdrop = makecol(40, 60, 200), iLastFrame = makecol(10, 150, 10);
     const int iWhite = makecol(255, 255, 255);
-    void (*fnPresent)(BITMAP*) = nullptr;
+    void (*fnPresent)(BITMAP*, const std::vector<stScreenArea>&) = nullptr;
     CTempFolder folder;
 };
 

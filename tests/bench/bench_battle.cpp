@@ -2,7 +2,8 @@
 // with their bars and markers, the arrows of a 10-step path, floating texts, and
 // the faction header or the turn banner, composed and handed to the GUI driver
 // (presenting goes to a test seam, so it costs nothing here); and a frame of the
-// battle at rest (the turn's step and the drawing's, which finds nothing new).
+// battle at rest (the turn's step and the drawing's, which finds nothing new),
+// and one of its sprite clock (the units' sprites drawn again).
 // Usage: bench_battle GAME_FOLDER [runs]
 #include <allegro.h>
 
@@ -77,6 +78,13 @@ int main(int argc, char** argv) {
                     loop.Step_();
                     loop.Display_();
                 }), dRestGoal);
+    // At rest, a frame of the sprite clock: the units' sprites are drawn again.
+    benchReport("battle frame at rest, sprite clock", benchTime(iRuns, [] {
+                    loop.Step_();
+                    giUnitBob[0] = giUnitBob[0] == 0 ? 1 : 0;
+                    giUnitBob[1] = 0;
+                    loop.Display_();
+                }), dGoal);
     loop.End_();
     return 0;
 }

@@ -23,6 +23,7 @@
 namespace {
 
 BITMAP* mPresented = nullptr;  // a copy of the last frame handed to the screen
+std::vector<stScreenArea> gPresentedAreas;  // the parts of the last frame presented
 
 class DriverTest : public ::testing::Test {
 protected:
@@ -236,6 +237,64 @@ TEST_F(DriverTest, APictureIsDrawnAndPresentedOnlyWhenWhatItIsDrawnFromChanges) 
     EXPECT_EQ(gSeamCalls.iPresent - iPresented, 1);
 }
 
+TEST_F(DriverTest, WhenOnlySpotsChangeOnlyTheirAreasAreDrawnAgainAndPresented) {
+    // Three spots, each a square of the colour of its state over a grey picture;
+    // the last two change together and are close enough to be drawn as one.
+    int iStates[3] = {0, 0, 0};
+    const stScreenArea cAreas[3] = {{10, 10, 20, 20}, {300, 200, 20, 20}, {330, 200, 20, 20}};
+    std::vector<stScreenArea> vClips;
+    sys_seams.Present = [](BITMAP*, const std::vector<stScreenArea>& v) {
+        gSeamCalls.iPresent++;
+        gPresentedAreas = v;
+    };
+    auto picture = [&] {
+        vClips.push_back({mBuffer->cl, mBuffer->ct, mBuffer->cr - mBuffer->cl, mBuffer->cb - mBuffer->ct});
+        rectfill(mBuffer, 0, 0, mBuffer->w - 1, mBuffer->h - 1, makecol(90, 90, 90));
+        for (int i = 0; i < 3; i++)
+            rectfill(mBuffer, cAreas[i].iX, cAreas[i].iY, cAreas[i].iX + 19, cAreas[i].iY + 19,
+                     makecol(40 * iStates[i], 0, 0));
+    };
+    CPictureKey cKey;
+    auto frame = [&](int iValue) {
+        cKey.Clear();
+        cKey.Add(iValue);
+        for (int i = 0; i < 3; i++) cKey.AddSpot(cAreas[i], iStates[i]);
+        vClips.clear();
+        displayAllOver(cKey, picture);
+    };
+    const stScreenArea cWhole = {0, 0, mBuffer->w, mBuffer->h};
+    const stScreenArea cLastTwo = {300, 200, 50, 20};
+    const struct {
+        const char* tName;
+        int iValue, iFirst, iSecond;
+        std::vector<stScreenArea> vDrawn;  // the clipping of each drawing, and each area presented
+    } sSteps[] = {
+        {"the first frame", 1, 0, 0, {cWhole}},
+        {"the first spot", 1, 1, 0, {cAreas[0]}},
+        {"nothing new", 1, 1, 0, {}},
+        {"the second spot, drawn with the third", 1, 1, 2, {cLastTwo}},
+        {"both", 1, 2, 3, {cAreas[0], cLastTwo}},
+        {"a value and a spot", 2, 3, 3, {cWhole}},
+    };
+    for (const auto& c : sSteps) {
+        iStates[0] = c.iFirst;
+        iStates[1] = iStates[2] = c.iSecond;
+        const int iPresented = gSeamCalls.iPresent;
+        gPresentedAreas.clear();
+        frame(c.iValue);
+        EXPECT_EQ(vClips, c.vDrawn) << c.tName;
+        EXPECT_EQ(gSeamCalls.iPresent - iPresented, c.vDrawn.empty() ? 0 : 1) << c.tName;
+        if (!c.vDrawn.empty()) EXPECT_EQ(gPresentedAreas, c.vDrawn) << c.tName;
+        // What the buffer holds is the whole picture of these states.
+        EXPECT_EQ(getpixel(mBuffer, 315, 205), makecol(40 * c.iSecond, 0, 0)) << c.tName;
+        EXPECT_EQ(getpixel(mBuffer, 345, 215), makecol(40 * c.iSecond, 0, 0)) << c.tName;
+        EXPECT_EQ(getpixel(mBuffer, 15, 15), makecol(40 * c.iFirst, 0, 0)) << c.tName;
+        EXPECT_EQ(getpixel(mBuffer, 200, 100), makecol(90, 90, 90)) << c.tName;
+    }
+    EXPECT_EQ(mBuffer->cl, 0);
+    EXPECT_EQ(mBuffer->cr, mBuffer->w) << "the clipping is given back";
+}
+
 TEST_F(DriverTest, ABackdropIsCopiedWholeAndOnlyWhenItChanges) {
     BITMAP* mBackdrops[2];
     for (int i = 0; i < 2; i++) {
@@ -310,7 +369,9 @@ TEST_F(DriverTest, ThePresentedFrameStacksTheElementsInOrder) {
     sys_bDebugMode = true;  // the debug bar crosses the layer-0 image at y 457 to 472
 
     mPresented = create_bitmap(mBuffer->w, mBuffer->h);
-    sys_seams.Present = [](BITMAP* m) { blit(m, mPresented, 0, 0, 0, 0, m->w, m->h); };
+    sys_seams.Present = [](BITMAP* m, const std::vector<stScreenArea>& v) {
+        for (const stScreenArea& a : v) blit(m, mPresented, a.iX, a.iY, a.iX, a.iY, a.iW, a.iH);
+    };
     clear_to_color(mBuffer, 0);
     clear_to_color(mPresented, 0);
     displayAll();

@@ -33,7 +33,7 @@ void testUseFakeSeams() {
         return gSeamModeResult[iCard];
     };
     sys_seams.Retrace = [] { gSeamCalls.iRetrace++; };
-    sys_seams.Present = [](BITMAP* mFrom) {
+    sys_seams.Present = [](BITMAP* mFrom, const std::vector<stScreenArea>&) {
         gSeamCalls.iPresent++;
         if (mFrom == gSeamCalls.mCursorOn) gSeamCalls.iPresentWithCursor++;
     };

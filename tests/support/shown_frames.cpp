@@ -13,12 +13,19 @@ namespace {
 
 std::size_t iShown = 0;  // digest of the picture presented last
 int iPresents = 0;
+BITMAP* mScreen = nullptr;  // what the screen shows: the parts presented, each over the last
 
-void Present_(BITMAP* m) {
+void Present_(BITMAP* m, const std::vector<stScreenArea>& vAreas) {
+    if (!mScreen || mScreen->w != m->w || mScreen->h != m->h) {
+        if (mScreen) destroy_bitmap(mScreen);
+        mScreen = create_bitmap_ex(32, m->w, m->h);
+        clear_to_color(mScreen, 0);
+    }
+    for (const stScreenArea& a : vAreas) blit(m, mScreen, a.iX, a.iY, a.iX, a.iY, a.iW, a.iH);
     std::size_t h = 0;
-    for (int y = 0; y < m->h; y++) {
-        const std::string_view tRow(reinterpret_cast<const char*>(m->line[y]),
-                                    static_cast<std::size_t>(m->w) * 4);
+    for (int y = 0; y < mScreen->h; y++) {
+        const std::string_view tRow(reinterpret_cast<const char*>(mScreen->line[y]),
+                                    static_cast<std::size_t>(mScreen->w) * 4);
         h = h * 1000003 ^ std::hash<std::string_view>()(tRow);
     }
     iShown = h;
@@ -37,6 +44,8 @@ CShownFrames::CShownFrames(bool bEvery) : bEveryFrame(bEvery) {
 
 CShownFrames::~CShownFrames() {
     sys_seams.Present = fnOldPresent;
+    destroy_bitmap(mScreen);
+    mScreen = nullptr;
 }
 
 void CShownFrames::Frame() {

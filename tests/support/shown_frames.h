@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+#include "system/sys_screen.h"
+
 struct BITMAP;
 
 class CShownFrames {
@@ -27,7 +29,7 @@ public:
 
 private:
     bool bEveryFrame;
-    void (*fnOldPresent)(BITMAP*) = nullptr;
+    void (*fnOldPresent)(BITMAP*, const std::vector<stScreenArea>&) = nullptr;
 };
 
 // Runs a screen twice with fnRun (which runs it, recording into the frames it is

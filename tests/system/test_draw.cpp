@@ -87,6 +87,19 @@ TEST_F(DrawTest, OtherBlendersAndDepthsAreLeftToTheLibrary) {
     ExpectSame("16-bit colour");
 }
 
+TEST_F(DrawTest, FillsCoverTheClippingRectangleLikeTheLibrary) {
+    for (int iDepth : {32, 16}) {
+        Noise(iDepth, 4);
+        for (const auto& c : {std::pair(0, 0), std::pair(20, 10)}) {
+            set_clip_rect(mOurs, c.first, c.second, 40, 30);
+            set_clip_rect(mLibrary, c.first, c.second, 40, 30);
+            drawFill(mOurs, 0x123456 & (iDepth == 32 ? 0xffffff : 0xffff));
+            rectfill(mLibrary, 0, 0, 69, 49, 0x123456 & (iDepth == 32 ? 0xffffff : 0xffff));
+            ExpectSame("depth " + std::to_string(iDepth));
+        }
+    }
+}
+
 TEST_F(DrawTest, MaskedCopiesMatchTheLibraryWhereverTheyFall) {
     // A sprite of random pixels, a third of them the mask colour, some magenta
     // with a top byte (not the mask colour).
