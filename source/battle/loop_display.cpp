@@ -136,7 +136,7 @@ void DescribeScreen_(const CMainLoop& l, CPictureKey& cKey) {
         for (int v : {u.iLocX, u.iLocY, u.iX, u.iY, iBar}) cKey.Add(v);
         cKey.Add(u.mImage);
         cKey.Add(faction[u.iFaction].mIcon);
-        unitDescribeSprite(cKey, u.mImage, UnitFrame_(u), u.iX + l.iOffsetXX - l.iOffsetX * giTileX,
+        unitDescribeSprite(cKey, u.mImage, 0, UnitFrame_(u), u.iX + l.iOffsetXX - l.iOffsetX * giTileX,
                            u.iY + l.iOffsetYY - l.iOffsetY * giTileY);
     }
     cKey.Add(-1);

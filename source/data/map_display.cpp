@@ -326,14 +326,14 @@ void CMap::Describe(CPictureKey& cKey, int iX, int iY, int iOffsetX, int iOffset
     cKey.Add(TerrainStamp_(*this, iX, iY));
     cKey.Add(bGrid);
     bool bReach = false;
-    ForWindow_(iX, iY, iOffsetX, iOffsetY, [&](int x, int y, int, int) {
+    ForWindow_(iX, iY, iOffsetX, iOffsetY, [&](int x, int y, int px, int py) {
         const bool bLit = Lit_(iRange[x][y]);
         bReach = bReach || bLit;
         cKey.Add(bLit ? iRange[x][y] : 0);
         const int f = iFlag[x][y];
         cKey.Add(f >= 0 && f < giMaxFactions ? faction[f].mBanner : nullptr);
         cKey.Add(iGeneric[x][y]);
-        if (iGeneric[x][y] != 0) unitDescribe(cKey, iGeneric[x][y], iFaction[x][y], 0);
+        if (iGeneric[x][y] != 0) unitDescribe(cKey, iGeneric[x][y], iFaction[x][y], 0, px, py);
     });
     // The pulse shows only where the overlay is drawn.
     if (bReach) cKey.Add(iGlowValue / 2);

@@ -89,20 +89,21 @@ int unitDisplay(int iClass, int iColor, int iAnim, int iX, int iY, int iFrame) {
     return 0;
 }
 
-void unitDescribe(CPictureKey& cKey, int iClass, int iColor, int iAnim, int iFrame) {
+void unitDescribe(CPictureKey& cKey, int iClass, int iColor, int iAnim, int iX, int iY,
+                  int iFrame) {
     if (!Drawable_(iClass)) {
         cKey.Add(-1);
         return;
     }
     cKey.Add(rank[iClass].mUnit);
-    cKey.Add(Frame_(iClass, iFrame));
     cKey.Add(iAnim);
     cKey.Add(Icon_(iColor));
+    unitDescribeSprite(cKey, rank[iClass].mUnit, iAnim, Frame_(iClass, iFrame), iX, iY);
 }
 
-void unitDescribeSprite(CPictureKey& cKey, BITMAP* mSheet, int iFrame, int iX, int iY) {
-    const stOpaque o = opaqueBounds(mSheet, giUnitSourceX, giUnitSourceY, giUnitWidth, giUnitHeight,
-                                    iBobFrames);
+void unitDescribeSprite(CPictureKey& cKey, BITMAP* mSheet, int iAnim, int iFrame, int iX, int iY) {
+    const stOpaque o = opaqueBounds(mSheet, giUnitSourceX, giUnitSourceY + giUnitHeight * iAnim,
+                                    giUnitWidth, giUnitHeight, iBobFrames);
     cKey.AddSpot({iX - giUnitOffsetX + o.iX, iY - giUnitOffsetY + o.iY, o.iW, o.iH}, iFrame);
 }
 

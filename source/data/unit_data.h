@@ -68,12 +68,12 @@ int unitNextFrame();
 // class sheet for the cell corner (iX, iY), and the faction's icon over it.
 int unitDisplay(int iClass, int iColor, int iAnim, int iX, int iY, int iFrame = giUnitBob[0]);
 // Adds to a picture's key what unitDisplay draws for these arguments.
-void unitDescribe(CPictureKey& cKey, int iClass, int iColor, int iAnim,
+void unitDescribe(CPictureKey& cKey, int iClass, int iColor, int iAnim, int iX, int iY,
                   int iFrame = giUnitBob[0]);
-// Adds to a picture's key sprite frame iFrame of the first row of mSheet drawn
-// for the cell corner (iX, iY), as a spot of the key: the frame changes by itself,
+// Adds to a picture's key sprite frame iFrame of row iAnim of mSheet drawn for
+// the cell corner (iX, iY), as a spot of the key: the frame changes by itself,
 // within the part of the screen that the row's frames cover.
-void unitDescribeSprite(CPictureKey& cKey, BITMAP* mSheet, int iFrame, int iX, int iY);
+void unitDescribeSprite(CPictureKey& cKey, BITMAP* mSheet, int iAnim, int iFrame, int iX, int iY);
 // The faction of the first active unit on the cell, or -1.
 int unitAt(int iX, int iY);
 int unitHit(int iUnit);

@@ -207,7 +207,7 @@ void CMapEditor::DescribeMarks_() {
             cPicture.Add(map.mTiles);
             break;
         case giToolUnit:
-            unitDescribe(cPicture, iClass, iFaction, 0, unitNextFrame());
+            unitDescribe(cPicture, iClass, iFaction, 0, mouse_x + 16, mouse_y + 16, unitNextFrame());
             break;
         case giToolFlag:
             cPicture.Add(faction[iFaction].mBanner);

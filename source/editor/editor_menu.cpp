@@ -13,6 +13,7 @@
 #include "gui/help_manual.h"
 #include "system/globals.h"
 #include "system/lang_parser.h"
+#include "system/sys_draw.h"
 #include "system/sys_input.h"
 #include "system/sys_font.h"
 #include "system/sys_screen.h"
@@ -69,7 +70,7 @@ int UnitsOnMap_() {
 void CMapEditor::DrawMap_() {
     // A fade in a sub-screen (the help viewer) leaves its own level behind.
     set_trans_blender(0, 0, 0, giRestingTranslucency);
-    clear_bitmap(mBuffer);
+    drawFill(mBuffer, makecol(0, 0, 0));  // within the clipping in force, as the rest
     map.Draw(iOffsetX, iOffsetY, iOffsetXX, iOffsetYY);
 }
 
