@@ -74,7 +74,7 @@ class LoginTest(unittest.TestCase):
                 self.assertGreater(lit(shot, (400, y - 16, 560, y)), 20, "no name on row %d" % r)
             self.assertEqual(shot.pixel(344 + 24, 24 + 24), AVATAR)
             self.assertNotEqual(shot.pixel(344 + 24, 64 + 24 + 20), AVATAR)
-            background = image_of(game.path("system/images/bg/title_01.png"))
+            background = image_of(game.path("system/images/bg/title_01.bmp"))
             fourth = (320, 3 * 64 + 16, 640, 4 * 64 + 16)
             differ = sum(1 for (_, _, a), (_, _, b) in zip(shot.pixels(fourth),
                                                            background.pixels(fourth)) if a != b)

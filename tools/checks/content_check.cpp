@@ -1029,6 +1029,17 @@ BITMAP* LoadPng_(const std::string& tPath) {
     return gfxDecode(tPath, EImageFormat::Png, load_png);
 }
 
+bool IsBmp_(const std::string& tPath) {
+    return tPath.size() > 4 && tPath.compare(tPath.size() - 4, 4, ".bmp") == 0;
+}
+
+// A PNG, or a BMP by the game's own reading of it.
+BITMAP* LoadImage_(const std::string& tPath) {
+    if (!IsBmp_(tPath)) return LoadPng_(tPath);
+    StartAllegro_();
+    return gfxDecode(tPath, EImageFormat::Bmp, load_bitmap);
+}
+
 bool Masked_(BITMAP* m, int x, int y) { return getpixel(m, x, y) == Color_(sMaskMagenta); }
 
 int Luma_(BITMAP* m, int x, int y) {
@@ -1050,7 +1061,7 @@ void PrintTo(const stInterfaceFile& f, std::ostream* pOut) { *pOut << f.tPath; }
 
 std::vector<stInterfaceFile> InterfaceFiles_() {
     std::vector<stInterfaceFile> v = {
-        {"bg/title_01.png", 640, 480, eLook::Opaque},     {"titles/logo_01.png", 640, 160, eLook::Alpha},
+        {"bg/title_01.bmp", 640, 480, eLook::Opaque},     {"titles/logo_01.png", 640, 160, eLook::Alpha},
         {"elements/hp_bar.png", 16, 24, eLook::Masked},   {"gui/stats_bg.png", 640, 480, eLook::Opaque},
         {"gui/stats_01.png", 640, 480, eLook::Masked},    {"gui/stats_02.png", 640, 480, eLook::Masked},
         {"gui/stats_04.png", 640, 480, eLook::Masked},    {"gui/stat_row.png", 320, 32, eLook::Masked},
@@ -1065,7 +1076,7 @@ std::vector<stInterfaceFile> InterfaceFiles_() {
 class InterfaceFile : public ::testing::TestWithParam<stInterfaceFile> {
 protected:
     void SetUp() override {
-        m = LoadPng_(Path());
+        m = LoadImage_(Path());
         ASSERT_NE(m, nullptr) << Path();
     }
     void TearDown() override {
@@ -1076,10 +1087,18 @@ protected:
     BITMAP* m = nullptr;
 };
 
-TEST_P(InterfaceFile, IsAPngOfItsSizeWithAlphaOnlyForTheLogo) {
+// The title backdrop is a plain 24-bit BMP, which the game reads fastest: it is
+// the first picture shown.
+TEST_P(InterfaceFile, IsAPngOfItsSizeWithAlphaOnlyForTheLogoOrAPlainBmp) {
     const std::string tBytes = Bytes_(Path());
-    ASSERT_GT(tBytes.size(), 25u);
-    EXPECT_EQ(tBytes[25], GetParam().eKind == eLook::Alpha ? 6 : 2) << "PNG colour type";
+    ASSERT_GT(tBytes.size(), 34u);
+    if (IsBmp_(Path())) {
+        EXPECT_EQ(tBytes.substr(0, 2), "BM");
+        EXPECT_EQ(tBytes[28], 24) << "bits a pixel";
+        EXPECT_EQ(tBytes[30], 0) << "compression";
+    } else {
+        EXPECT_EQ(tBytes[25], GetParam().eKind == eLook::Alpha ? 6 : 2) << "PNG colour type";
+    }
     EXPECT_EQ(m->w, GetParam().iWidth);
     EXPECT_EQ(m->h, GetParam().iHeight);
 }

@@ -50,7 +50,7 @@ void Save_(BITMAP* mScreen, const char* tName) {
 const char* const tButtons = "system/images/buttons/";
 
 void Title_(BITMAP* s) {
-    Masked_(s, "system/images/bg/title_01.png", 0, 0);
+    Masked_(s, "system/images/bg/title_01.bmp", 0, 0);
     BITMAP* mLogo = Load_("system/images/titles/logo_01.png");
     set_alpha_blender();
     draw_trans_sprite(s, mLogo, 0, 16);

@@ -29,7 +29,9 @@ struct stImage {
 
 std::vector<stImage> Images_() {
     std::vector<stImage> vImages = {
-        {"bg/title_01.png", duskBattlefieldDraw},
+        // Uncompressed: the title page is the first picture the game shows, and a
+        // plain BMP is read several times faster than a PNG is decoded.
+        {"bg/title_01.bmp", duskBattlefieldDraw},
         {"bg/generic_01.jpg", mapTableDraw},
         {"titles/logo_01.png", logoDraw},
         {"elements/hp_bar.png", hpBarDraw},
@@ -45,10 +47,15 @@ std::vector<stImage> Images_() {
     return vImages;
 }
 
-// JPEG at high quality without chroma subsampling, so the backdrop's colours stay clean.
+// JPEG at high quality without chroma subsampling, so the backdrop's colours stay
+// clean; BMP as the library writes it (24 bits a pixel).
 bool Save_(const std::string& tPath, BITMAP* mImage) {
-    const bool bJpeg = tPath.size() > 4 && tPath.compare(tPath.size() - 4, 4, ".jpg") == 0;
-    if (bJpeg) return save_jpg_ex(tPath.c_str(), mImage, nullptr, 92, JPG_SAMPLING_444, nullptr) == 0;
+    auto ends = [&tPath](const char* tExtension) {
+        const std::string t = tExtension;
+        return tPath.size() > t.size() && tPath.compare(tPath.size() - t.size(), t.size(), t) == 0;
+    };
+    if (ends(".jpg")) return save_jpg_ex(tPath.c_str(), mImage, nullptr, 92, JPG_SAMPLING_444, nullptr) == 0;
+    if (ends(".bmp")) return save_bmp(tPath.c_str(), mImage, nullptr) == 0;
     return save_png(tPath.c_str(), mImage, nullptr) == 0;
 }
 
