@@ -174,10 +174,6 @@ bool DrawnPhase_() {
     return sys_iFrameSkip == 0;
 }
 
-// The rest of the call: the GUI over the screen's picture, presented, or (for a
-// skipped or still frame) only the debug step; then the wait for the tick. A
-// frame of displayAll (no picture) keeps the back buffer for the next one to
-// compare with; one of displayAllOver keeps what its picture was drawn from.
 // The GUI's elements drawn over the picture, bottom to top. With nothing typing
 // on, drawing them again gives the same pixels and changes nothing.
 void Layers_() {
@@ -191,6 +187,10 @@ void Layers_() {
     image.Display(0);
 }
 
+// The rest of the call: the GUI over the screen's picture, presented, or (for a
+// skipped or still frame) only the debug step; then the wait for the tick. A
+// frame of displayAll (no picture) keeps the back buffer for the next one to
+// compare with; one of displayAllOver keeps what its picture was drawn from.
 void Frame_(bool bDraw, const std::type_info* pPicture, const CPictureKey* pKey) {
     if (bDraw) {
         // The input is taken before anything reads it: a change during the frame
@@ -244,28 +244,32 @@ void Merge_(std::vector<stScreenArea>& v) {
 }
 
 // A frame that differs from the last one shown only inside vAreas: the picture
-// and the GUI are drawn again there, over that frame, and the whole is presented.
+// and the GUI are drawn again there, over that frame, and only there presented.
 void FrameIn_(std::vector<stScreenArea>& vAreas, const std::function<void()>& fnPicture,
               const CPictureKey& cKey) {
     Merge_(vAreas);
-    static std::vector<stScreenArea> vDrawn;
+    static std::vector<stScreenArea> vDrawn;  // the areas, within the screen
     vDrawn.clear();
-    gLast.bValid = false;
     for (const stScreenArea& a : vAreas) {
         const int x0 = std::max(a.iX, 0), y0 = std::max(a.iY, 0);
         const int x1 = std::min(a.iX + a.iW, mBuffer->w), y1 = std::min(a.iY + a.iH, mBuffer->h);
-        if (x0 >= x1 || y0 >= y1) continue;
-        set_clip_rect(mBuffer, x0, y0, x1 - 1, y1 - 1);
+        if (x0 < x1 && y0 < y1) vDrawn.push_back({x0, y0, x1 - x0, y1 - y0});
+    }
+    gLast.cPicture = cKey;
+    if (vDrawn.empty()) {  // what changed lies off the screen
+        Frame_(false, nullptr, nullptr);
+        return;
+    }
+    for (const stScreenArea& a : vDrawn) {
+        set_clip_rect(mBuffer, a.iX, a.iY, a.iX + a.iW - 1, a.iY + a.iH - 1);
         fnPicture();
         Layers_();
-        vDrawn.push_back({x0, y0, x1 - x0, y1 - y0});
     }
     set_clip_rect(mBuffer, 0, 0, mBuffer->w - 1, mBuffer->h - 1);
     Debug_();
     sys_seams.ShowMouse(mBuffer);
     screenDisplay(vDrawn);
     sys_seams.ShowMouse(nullptr);
-    gLast.cPicture = cKey;
     gLast.iShown = screenShown();
     gLast.bValid = sys_bDisplay;
     timeWait();

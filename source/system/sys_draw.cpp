@@ -78,6 +78,7 @@ void drawTransRect(BITMAP* m, int iX1, int iY1, int iX2, int iY2, int iColor) {
 }
 
 void drawFill(BITMAP* m, int iColor) {
+    if (m->cl >= m->cr || m->ct >= m->cb) return;  // nothing inside the clipping
     if (!Plain32_(m)) {
         rectfill(m, m->cl, m->ct, m->cr - 1, m->cb - 1, iColor);
         return;

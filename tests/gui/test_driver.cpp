@@ -238,10 +238,11 @@ TEST_F(DriverTest, APictureIsDrawnAndPresentedOnlyWhenWhatItIsDrawnFromChanges) 
 }
 
 TEST_F(DriverTest, WhenOnlySpotsChangeOnlyTheirAreasAreDrawnAgainAndPresented) {
-    // Three spots, each a square of the colour of its state over a grey picture;
-    // the last two change together and are close enough to be drawn as one.
-    int iStates[3] = {0, 0, 0};
-    const stScreenArea cAreas[3] = {{10, 10, 20, 20}, {300, 200, 20, 20}, {330, 200, 20, 20}};
+    // Four spots, each a square of the colour of its state over a grey picture;
+    // the second and third change together and are close enough to be drawn as
+    // one; the fourth lies off the screen.
+    int iStates[4] = {0, 0, 0, 0};
+    stScreenArea cAreas[4] = {{10, 10, 20, 20}, {300, 200, 20, 20}, {330, 200, 20, 20}, {-30, 5, 20, 9}};
     std::vector<stScreenArea> vClips;
     sys_seams.Present = [](BITMAP*, const std::vector<stScreenArea>& v) {
         gSeamCalls.iPresent++;
@@ -250,7 +251,7 @@ TEST_F(DriverTest, WhenOnlySpotsChangeOnlyTheirAreasAreDrawnAgainAndPresented) {
     auto picture = [&] {
         vClips.push_back({mBuffer->cl, mBuffer->ct, mBuffer->cr - mBuffer->cl, mBuffer->cb - mBuffer->ct});
         rectfill(mBuffer, 0, 0, mBuffer->w - 1, mBuffer->h - 1, makecol(90, 90, 90));
-        for (int i = 0; i < 3; i++)
+        for (int i = 0; i < 4; i++)
             rectfill(mBuffer, cAreas[i].iX, cAreas[i].iY, cAreas[i].iX + 19, cAreas[i].iY + 19,
                      makecol(40 * iStates[i], 0, 0));
     };
@@ -258,7 +259,7 @@ TEST_F(DriverTest, WhenOnlySpotsChangeOnlyTheirAreasAreDrawnAgainAndPresented) {
     auto frame = [&](int iValue) {
         cKey.Clear();
         cKey.Add(iValue);
-        for (int i = 0; i < 3; i++) cKey.AddSpot(cAreas[i], iStates[i]);
+        for (int i = 0; i < 4; i++) cKey.AddSpot(cAreas[i], iStates[i]);
         vClips.clear();
         displayAllOver(cKey, picture);
     };
@@ -266,25 +267,32 @@ TEST_F(DriverTest, WhenOnlySpotsChangeOnlyTheirAreasAreDrawnAgainAndPresented) {
     const stScreenArea cLastTwo = {300, 200, 50, 20};
     const struct {
         const char* tName;
-        int iValue, iFirst, iSecond;
+        int iValue, iFirst, iSecond, iFirstX;
         std::vector<stScreenArea> vDrawn;  // the clipping of each drawing, and each area presented
+        int iOff = 0;                      // the state of the spot off the screen
     } sSteps[] = {
-        {"the first frame", 1, 0, 0, {cWhole}},
-        {"the first spot", 1, 1, 0, {cAreas[0]}},
-        {"nothing new", 1, 1, 0, {}},
-        {"the second spot, drawn with the third", 1, 1, 2, {cLastTwo}},
-        {"both", 1, 2, 3, {cAreas[0], cLastTwo}},
-        {"a value and a spot", 2, 3, 3, {cWhole}},
+        {"the first frame", 1, 0, 0, 10, {cWhole}},
+        {"the first spot", 1, 1, 0, 10, {cAreas[0]}},
+        {"nothing new", 1, 1, 0, 10, {}},
+        {"the second spot, drawn with the third", 1, 1, 2, 10, {cLastTwo}},
+        {"both", 1, 2, 3, 10, {{10, 10, 20, 20}, cLastTwo}},
+        {"a value and a spot", 2, 3, 3, 10, {cWhole}},
+        {"a spot moved", 2, 3, 3, 12, {cWhole}},
+        {"a spot off the screen", 2, 3, 3, 12, {}, 1},
     };
     for (const auto& c : sSteps) {
         iStates[0] = c.iFirst;
         iStates[1] = iStates[2] = c.iSecond;
+        cAreas[0].iX = c.iFirstX;
+        iStates[3] = c.iOff;
         const int iPresented = gSeamCalls.iPresent;
         gPresentedAreas.clear();
         frame(c.iValue);
         EXPECT_EQ(vClips, c.vDrawn) << c.tName;
         EXPECT_EQ(gSeamCalls.iPresent - iPresented, c.vDrawn.empty() ? 0 : 1) << c.tName;
-        if (!c.vDrawn.empty()) EXPECT_EQ(gPresentedAreas, c.vDrawn) << c.tName;
+        if (!c.vDrawn.empty()) {
+            EXPECT_EQ(gPresentedAreas, c.vDrawn) << c.tName;
+        }
         // What the buffer holds is the whole picture of these states.
         EXPECT_EQ(getpixel(mBuffer, 315, 205), makecol(40 * c.iSecond, 0, 0)) << c.tName;
         EXPECT_EQ(getpixel(mBuffer, 345, 215), makecol(40 * c.iSecond, 0, 0)) << c.tName;
