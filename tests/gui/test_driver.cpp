@@ -238,11 +238,12 @@ TEST_F(DriverTest, APictureIsDrawnAndPresentedOnlyWhenWhatItIsDrawnFromChanges) 
 }
 
 TEST_F(DriverTest, WhenOnlySpotsChangeOnlyTheirAreasAreDrawnAgainAndPresented) {
-    // Four spots, each a square of the colour of its state over a grey picture;
-    // the second and third change together and are close enough to be drawn as
-    // one; the fourth lies off the screen.
-    int iStates[4] = {0, 0, 0, 0};
-    stScreenArea cAreas[4] = {{10, 10, 20, 20}, {300, 200, 20, 20}, {330, 200, 20, 20}, {-30, 5, 20, 9}};
+    // Five spots, each a square of the colour of its state over a grey picture;
+    // the second and third change together and are close enough, for their
+    // size, to be drawn as one; the fourth lies off the screen, the fifth half.
+    int iStates[5] = {0, 0, 0, 0, 0};
+    stScreenArea cAreas[5] = {{10, 10, 20, 20}, {300, 200, 60, 60}, {370, 200, 60, 60}, {-30, 5, 20, 9},
+                              {-5, 60, 20, 10}};
     std::vector<stScreenArea> vClips;
     sys_seams.Present = [](BITMAP*, const std::vector<stScreenArea>& v) {
         gSeamCalls.iPresent++;
@@ -251,25 +252,27 @@ TEST_F(DriverTest, WhenOnlySpotsChangeOnlyTheirAreasAreDrawnAgainAndPresented) {
     auto picture = [&] {
         vClips.push_back({mBuffer->cl, mBuffer->ct, mBuffer->cr - mBuffer->cl, mBuffer->cb - mBuffer->ct});
         rectfill(mBuffer, 0, 0, mBuffer->w - 1, mBuffer->h - 1, makecol(90, 90, 90));
-        for (int i = 0; i < 4; i++)
-            rectfill(mBuffer, cAreas[i].iX, cAreas[i].iY, cAreas[i].iX + 19, cAreas[i].iY + 19,
+        for (int i = 0; i < 5; i++)
+            rectfill(mBuffer, cAreas[i].iX, cAreas[i].iY, cAreas[i].iX + cAreas[i].iW - 1,
+                     cAreas[i].iY + cAreas[i].iH - 1,
                      makecol(40 * iStates[i], 0, 0));
     };
     CPictureKey cKey;
     auto frame = [&](int iValue) {
         cKey.Clear();
         cKey.Add(iValue);
-        for (int i = 0; i < 4; i++) cKey.AddSpot(cAreas[i], iStates[i]);
+        for (int i = 0; i < 5; i++) cKey.AddSpot(cAreas[i], iStates[i]);
         vClips.clear();
         displayAllOver(cKey, picture);
     };
     const stScreenArea cWhole = {0, 0, mBuffer->w, mBuffer->h};
-    const stScreenArea cLastTwo = {300, 200, 50, 20};
+    const stScreenArea cLastTwo = {300, 200, 130, 60};
     const struct {
         const char* tName;
         int iValue, iFirst, iSecond, iFirstX;
         std::vector<stScreenArea> vDrawn;  // the clipping of each drawing, and each area presented
         int iOff = 0;                      // the state of the spot off the screen
+        int iHalf = 0;                     // and of the one half off it
     } sSteps[] = {
         {"the first frame", 1, 0, 0, 10, {cWhole}},
         {"the first spot", 1, 1, 0, 10, {cAreas[0]}},
@@ -279,12 +282,14 @@ TEST_F(DriverTest, WhenOnlySpotsChangeOnlyTheirAreasAreDrawnAgainAndPresented) {
         {"a value and a spot", 2, 3, 3, 10, {cWhole}},
         {"a spot moved", 2, 3, 3, 12, {cWhole}},
         {"a spot off the screen", 2, 3, 3, 12, {}, 1},
+        {"a spot half off the screen", 2, 3, 3, 12, {{0, 60, 15, 10}}, 1, 1},
     };
     for (const auto& c : sSteps) {
         iStates[0] = c.iFirst;
         iStates[1] = iStates[2] = c.iSecond;
         cAreas[0].iX = c.iFirstX;
         iStates[3] = c.iOff;
+        iStates[4] = c.iHalf;
         const int iPresented = gSeamCalls.iPresent;
         gPresentedAreas.clear();
         frame(c.iValue);
@@ -295,7 +300,8 @@ TEST_F(DriverTest, WhenOnlySpotsChangeOnlyTheirAreasAreDrawnAgainAndPresented) {
         }
         // What the buffer holds is the whole picture of these states.
         EXPECT_EQ(getpixel(mBuffer, 315, 205), makecol(40 * c.iSecond, 0, 0)) << c.tName;
-        EXPECT_EQ(getpixel(mBuffer, 345, 215), makecol(40 * c.iSecond, 0, 0)) << c.tName;
+        EXPECT_EQ(getpixel(mBuffer, 400, 230), makecol(40 * c.iSecond, 0, 0)) << c.tName;
+        EXPECT_EQ(getpixel(mBuffer, 0, 65), makecol(40 * c.iHalf, 0, 0)) << c.tName;
         EXPECT_EQ(getpixel(mBuffer, 15, 15), makecol(40 * c.iFirst, 0, 0)) << c.tName;
         EXPECT_EQ(getpixel(mBuffer, 200, 100), makecol(90, 90, 90)) << c.tName;
     }

@@ -44,12 +44,21 @@ TEST_F(OpaqueTest, TheSmallestRectangleOverEveryFrameOfTheRow) {
         {20, 0, 10, 10, 1, 0, 0, 0, 0},  // all mask
         {0, 0, 10, 10, 5, 1, 2, 6, 6},   // frames past the image's edge hold nothing
         {-5, -1, 10, 10, 1, 8, 3, 1, 1}, // a rectangle reaching out of the image
+        {10, 5, 10, 10, 1, 6, 2, 1, 1},  // and below it
+        {0, 2, 10, 10, 1, 3, 0, 1, 1},   // a pixel on the rectangle's first row
+        {3, 0, 5, 5, 1, 0, 2, 1, 1},     // and on its first column
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.iX) + " " + std::to_string(c.iCount));
         Expect(opaqueBounds(m, c.iX, c.iY, c.iW, c.iH, c.iCount), c.x, c.y, c.w, c.h);
     }
     Expect(opaqueBounds(nullptr, 0, 0, 10, 10), 0, 0, 0, 0);
+    // Other depths through the library's pixel reading.
+    BITMAP* m16 = create_bitmap_ex(16, 10, 10);
+    clear_to_color(m16, MASK_COLOR_16);
+    putpixel(m16, 4, 6, makecol16(10, 20, 30));
+    Expect(opaqueBounds(m16, 0, 0, 10, 10), 4, 6, 1, 1);
+    destroy_bitmap(m16);
 }
 
 TEST_F(OpaqueTest, AnAnswerHoldsUntilAnImageIsRecolouredOrMade) {
