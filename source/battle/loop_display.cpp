@@ -180,8 +180,8 @@ void DescribeScreen_(const CMainLoop& l, CPictureKey& cKey) {
 // markers, path arrows, floating texts, the cursor square, and the faction header
 // or the turn banner.
 void DrawScreen_(const CMainLoop& l) {
-    // Black where no terrain is drawn (beyond a small map's edge), not what the
-    // buffer held; within the clipping in force, as every drawing below.
+    // Black where no terrain is drawn (blank cells, a tile set that did not load),
+    // not what the buffer held; within the clipping in force, as every drawing below.
     drawFill(mBuffer, makecol(0, 0, 0));
     map.Draw(l.iOffsetX, l.iOffsetY, l.iOffsetXX, l.iOffsetYY);
 

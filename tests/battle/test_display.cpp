@@ -107,8 +107,8 @@ TEST_F(BattleScreenTest, BarsAreDrawnAtTheUnitsPixelPositionLessTheCamera) {
     EXPECT_NE(getpixel(mBuffer, sx + 24, sy + 20), iFill);
 }
 
-TEST_F(BattleScreenTest, BeyondASmallMapsEdgeTheScreenIsBlack) {
-    map.iSizeX = map.iSizeY = 5;
+// Here no tile set is loaded: no terrain is drawn anywhere, as on blank cells.
+TEST_F(BattleScreenTest, WhereNoTerrainIsDrawnTheScreenIsBlack) {
     loop.iXPos = loop.iYPos = 0;
     clear_to_color(mBuffer, makecol(200, 100, 50));  // what the screen before left
     loop.Display_();
