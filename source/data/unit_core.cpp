@@ -12,8 +12,8 @@
 #include "data/map_terrain-data.h"
 #include "gui/gui_main.h"
 #include "system/globals.h"
-#include "system/sys_opaque.h"
 #include "system/sys_draw.h"
+#include "system/sys_opaque.h"
 
 namespace {
 
