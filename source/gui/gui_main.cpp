@@ -187,6 +187,14 @@ void Layers_() {
     image.Display(0);
 }
 
+// Presents these areas of the back buffer (null: all of it) with the cursor drawn over it.
+void Show_(const std::vector<stScreenArea>* pAreas) {
+    sys_seams.ShowMouse(mBuffer);
+    if (pAreas) screenDisplay(*pAreas);
+    else screenDisplay();
+    sys_seams.ShowMouse(nullptr);
+}
+
 // The rest of the call: the GUI over the screen's picture, presented, or (for a
 // skipped or still frame) only the debug step; then the wait for the tick. A
 // frame of displayAll (no picture) keeps the back buffer for the next one to
@@ -205,9 +213,7 @@ void Frame_(bool bDraw, const std::type_info* pPicture, const CPictureKey* pKey)
         Debug_();
         Screen_();
         Sound_();
-        sys_seams.ShowMouse(mBuffer);
-        screenDisplay();
-        sys_seams.ShowMouse(nullptr);
+        Show_(nullptr);
         TakeTables_(gLast);
         if (pPicture) gLast.cPicture = *pKey;
         else if (sys_bDisplay) KeepFrame_();
@@ -267,9 +273,7 @@ void FrameIn_(std::vector<stScreenArea>& vAreas, const std::function<void()>& fn
     }
     set_clip_rect(mBuffer, 0, 0, mBuffer->w - 1, mBuffer->h - 1);
     Debug_();
-    sys_seams.ShowMouse(mBuffer);
-    screenDisplay(vDrawn);
-    sys_seams.ShowMouse(nullptr);
+    Show_(&vDrawn);
     gLast.iShown = screenShown();
     gLast.bValid = sys_bDisplay;
     timeWait();

@@ -30,7 +30,11 @@ BITMAP* FadeStart_(int& iSpeed) {
 
 }  // namespace
 
-void screenDisplay() { screenDisplay({{0, 0, mBuffer->w, mBuffer->h}}); }
+void screenDisplay() {
+    static std::vector<stScreenArea> vWhole(1);  // kept: a frame a tick presents it
+    vWhole[0] = {0, 0, mBuffer->w, mBuffer->h};
+    screenDisplay(vWhole);
+}
 
 void screenDisplay(const std::vector<stScreenArea>& vAreas) {
     if (sys_bUseVSync) sys_seams.Retrace();

@@ -1030,7 +1030,8 @@ BITMAP* LoadPng_(const std::string& tPath) {
 }
 
 bool IsBmp_(const std::string& tPath) {
-    return tPath.size() > 4 && tPath.compare(tPath.size() - 4, 4, ".bmp") == 0;
+    EImageFormat eFormat;
+    return gfxFormatOf(tPath, eFormat) && eFormat == EImageFormat::Bmp;
 }
 
 // A PNG, or a BMP by the game's own reading of it.
