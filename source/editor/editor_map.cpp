@@ -246,20 +246,16 @@ void CMapEditor::DrawPreview_() {
 }
 
 void CMapEditor::StatusTexts_() {
-    txtReset(iTextColumn, txt.Get("horizontal") + " " + txtInt(iOffsetX + iX + 1));
-    txtReset(iTextRow, txt.Get("vertical") + " " + txtInt(iOffsetY + iY + 1));
-    std::string tAction = txt.Get("placing");
-    std::string tChoice;
-    std::string tSurplus;
-    if (iTool == giToolTerrain) tChoice = terrain[iTerrain].tName;
-    if (iTool == giToolUnit) {
-        tChoice = rank[iClass].tName;
-        tSurplus = txt.Get("surplus") + txtInt(giMaxUnits - giTotalUnits);
-    }
-    if (iTool == giToolEraser) tAction = txt.Get("eraser");
-    txtReset(iTextAction, tAction);
+    txtReset(iTextColumn, sWords.tHorizontal + " " + txtInt(iOffsetX + iX + 1));
+    txtReset(iTextRow, sWords.tVertical + " " + txtInt(iOffsetY + iY + 1));
+    static const std::string tNone;
+    const std::string& tChoice = iTool == giToolTerrain ? terrain[iTerrain].tName
+                                 : iTool == giToolUnit  ? rank[iClass].tName
+                                                        : tNone;
+    txtReset(iTextAction, iTool == giToolEraser ? sWords.tEraser : sWords.tPlacing);
     txtReset(iTextChoice, tChoice);
-    txtReset(iTextSurplus, tSurplus);
+    txtReset(iTextSurplus,
+             iTool == giToolUnit ? sWords.tSurplus + txtInt(giMaxUnits - giTotalUnits) : tNone);
 }
 
 void CMapEditor::Scroll_() {
@@ -274,9 +270,11 @@ int CMapEditor::PointerSet_(bool bSet) {
 }
 
 int CMapEditor::RoverGUI_() {
+    sWords = {txt.Get("horizontal"), txt.Get("vertical"), txt.Get("placing"), txt.Get("eraser"),
+              txt.Get("surplus")};
     guiEZ(16);
     win.New(iPanel, "window", iPanelX, 25, 8, 4);
-    txtNew(iTextAction, iPanelTextX, 26, txt.Get("placing"), 2, -1, 1, 0);
+    txtNew(iTextAction, iPanelTextX, 26, sWords.tPlacing, 2, -1, 1, 0);
     txtNew(iTextChoice, iPanelTextX, 27, "", 2, -1, 1, 0);
     txtNew(iTextHint, 1, 1, txt.Get("forpal"), 4, -1, 0, 0);
     txtNew(iTextColumn, 1, 3, "", 4, -1, 0, 0);

@@ -33,6 +33,12 @@ private:
     std::string tFile;     // map file last saved or loaded: the dialogs' default name
     std::string tPath;     // folder of the map files
     CPictureKey cPicture;  // what this frame's picture is drawn from
+    // The status texts' words, looked up when the editing display is set up (the
+    // language file's texts stay as they are meanwhile): not a search of the
+    // texts in every frame.
+    struct stWords {
+        std::string tHorizontal, tVertical, tPlacing, tEraser, tSurplus;
+    } sWords;
 
     int FindMouse_();
     int PointerSet_(bool bSet);

@@ -269,6 +269,30 @@ TEST_F(EditorTest, StatusTextsCountFromOneAndStepOutOfTheMousesWay) {
     editMap();
 }
 
+TEST_F(EditorTest, StatusTextsNameEachToolAndItsChoice) {
+    const struct {
+        int iKey;
+        const char *tAction, *tChoice, *tSurplus;
+    } sTools[] = {
+        {KEY_U, "Placing", "Soldier", "Free slots: 100"},
+        {KEY_E, "Eraser", "", ""},
+        {KEY_F, "Placing", "", ""},
+        {KEY_T, "Placing", "Plains", ""},
+    };
+    CInputScript s;
+    s.Move(At(10), At(7));
+    for (const auto& t : sTools)
+        s.Tap(t.iKey).Wait(1).Then([t] {
+            SCOPED_TRACE(t.tAction + std::string(" ") + t.tChoice);
+            EXPECT_EQ(Text(0), t.tAction);
+            EXPECT_EQ(Text(1), t.tChoice);
+            EXPECT_EQ(Text(5), t.tSurplus);
+            EXPECT_EQ(Text(2), "Column 11");
+        });
+    Quit(s);
+    editMap();
+}
+
 TEST_F(EditorTest, ThePreviewBesideThePointerShowsWhatTheLeftButtonPlaces) {
     // The Forest's variant 3 with its overhang in a darker green.
     const int iGrey = PlainsGrey(), iBlack = makecol(0, 0, 0);
