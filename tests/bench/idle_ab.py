@@ -12,7 +12,6 @@ with its standard error. Running A against itself shows the spread.
 """
 
 import argparse
-import glob
 import os
 import re
 import statistics
@@ -25,18 +24,6 @@ import idle_ratio
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 import harness  # noqa: E402
-
-
-def thread_seconds(pid):
-    """CPU time of each thread of the process so far, by thread id."""
-    times = {}
-    for stat in glob.glob("/proc/%d/task/*/schedstat" % pid):
-        try:
-            with open(stat) as f:
-                times[int(stat.split("/")[4])] = int(f.read().split()[0]) / 1e9
-        except (FileNotFoundError, ProcessLookupError):
-            pass  # a thread that ended meanwhile
-    return times
 
 
 def shares(before, after, seconds):
@@ -69,10 +56,11 @@ def main():
     texts = "system/text/EN/system.txt"
     with open(os.path.join(source, texts), "rb") as f:
         b_texts = re.sub(rb"\[name\]([^^]*)\^", rb"[name]\1 (B)^", f.read(), count=1)
+    config_a = harness.Config(os.path.abspath(args.a), source, results)
+    config_b = harness.Config(os.path.abspath(args.b), source, results)
     with harness.Display(width=2200, height=600) as display, \
-            harness.Game(harness.Config(os.path.abspath(args.a), source, results), display, "a") as a, \
-            harness.Game(harness.Config(os.path.abspath(args.b), source, results), display, "b",
-                         files={texts: b_texts}) as b:
+            harness.Game(config_a, display, "a") as a, \
+            harness.Game(config_b, display, "b", files={texts: b_texts}) as b:
         for game, x in ((a, 0), (b, 700)):
             game.start(title=game.texts().get("name", ""))
             display.xdotool("windowmove", game.window, x, 0)
@@ -88,11 +76,12 @@ def main():
                 game.move(*rest)
                 time.sleep(idle_ratio.SETTLE)
                 game.screenshot(args.screen.replace(" ", "-"))
+            pids = (a.process.pid, b.process.pid, bare.pid)
             for i in range(args.rounds):
-                ta, tb, tc = (thread_seconds(p) for p in (a.process.pid, b.process.pid, bare.pid))
+                ta, tb, tc = (idle_ratio.thread_seconds(p) for p in pids)
                 t0 = time.monotonic()
                 time.sleep(args.seconds)
-                ua, ub, uc = (thread_seconds(p) for p in (a.process.pid, b.process.pid, bare.pid))
+                ua, ub, uc = (idle_ratio.thread_seconds(p) for p in pids)
                 seconds = time.monotonic() - t0
                 (ga, ma), (gb, mb), (gc, _) = (shares(ta, ua, seconds), shares(tb, ub, seconds),
                                                shares(tc, uc, seconds))

@@ -37,16 +37,21 @@ def machine_load():
 SETTLE = 2.0  # seconds on a screen before its first round
 
 
-def cpu_seconds(pid):
-    """CPU time of every thread of the process so far (nanosecond counters)."""
-    total = 0
+def thread_seconds(pid):
+    """CPU time of each thread of the process so far, by thread id (nanosecond counters)."""
+    times = {}
     for stat in glob.glob("/proc/%d/task/*/schedstat" % pid):
         try:
             with open(stat) as f:
-                total += int(f.read().split()[0])
+                times[int(stat.split("/")[4])] = int(f.read().split()[0]) / 1e9
         except (FileNotFoundError, ProcessLookupError):
             pass  # a thread that ended meanwhile
-    return total / 1e9
+    return times
+
+
+def cpu_seconds(pid):
+    """CPU time of every thread of the process so far."""
+    return sum(thread_seconds(pid).values())
 
 
 # -- the screens: each is entered from the title page and left back to it; the
