@@ -15,6 +15,7 @@
 #include "system/sys_color.h"
 #include "system/sys_gfx.h"
 #include "system/sys_input.h"
+#include "system/sys_time.h"
 
 namespace {
 
@@ -187,6 +188,7 @@ int CMainLoop::Step_() {
             iFade = 0;
         }
     }
+    if (iFadeSpeed != 0 || battle.bActive) timeDue(1);  // the banner's fade and a playback run on
     ScrollMap_();
     cameraRequests(*this, map.iSizeX, map.iSizeY);
     if (iFade != 0 && (mouseClick(1) || mouseClick(2))) {

@@ -3,6 +3,7 @@
 #include <allegro.h>
 
 #include "system/header.h"
+#include "system/sys_time.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ void cameraMove(stCamera& c, int iDirection) {
     const bool bHorizontal = iDirection == 6 || iDirection == 4;
     int& iWaiter = bHorizontal ? c.iWaiterX : c.iWaiterY;
     int& iOffset = bHorizontal ? c.iOffsetXX : c.iOffsetYY;
+    timeDue(1);  // the request goes on, and its step starts when the countdown is out
     if (iWaiter > 0) iWaiter--;
     if (iOffset != 0 || iWaiter != 0) return;
     const int iStep = giTileX / c.iScrollSpeed;
@@ -41,6 +43,7 @@ void cameraScroll(stCamera& c) {
     }
     Settle_(c.iOffsetXX, c.iOffsetX);
     Settle_(c.iOffsetYY, c.iOffsetY);
+    if (c.iOffsetXX != 0 || c.iOffsetYY != 0) timeDue(1);  // the step runs on
 }
 
 void cameraRequests(stCamera& c, int iSizeX, int iSizeY) {

@@ -14,6 +14,7 @@
 #include "system/globals.h"
 #include "system/sys_draw.h"
 #include "system/sys_opaque.h"
+#include "system/sys_time.h"
 
 namespace {
 
@@ -52,10 +53,17 @@ int unitNextFrame() {
 }
 
 int unitUpdate() {
-    giUnitBob[0] = unitNextFrame();
-    if (++giUnitBob[1] >= iBobTicks) giUnitBob[1] = 0;
+    // The clock counts the ticks its frames stood for: a frame at rest may have
+    // slept through several, never past the clock's next change (it is due then).
+    for (int i = timeTicksPast(); i > 0; i--) {
+        giUnitBob[0] = unitNextFrame();
+        if (++giUnitBob[1] >= iBobTicks) giUnitBob[1] = 0;
+    }
+    timeDue(iBobTicks - giUnitBob[1]);
     for (CUnit& u : unit) {
         if (!u.bActive) continue;
+        // A walk or a running bar (and the removal it may end in) goes on next frame.
+        if (u.bMoving || u.iHPBar != u.iHP) timeDue(1);
         if (u.iHPBar > u.iHP) u.iHPBar--;
         else if (u.iHPBar < u.iHP) u.iHPBar++;
         if (u.iHPBar <= 0) {

@@ -195,12 +195,24 @@ void Show_(const std::vector<stScreenArea>* pAreas) {
     sys_seams.ShowMouse(nullptr);
 }
 
+enum class eFrame { Drawn, Skipped, Still };
+
+// The wait that ends a frame. A screen at rest from the second still frame on
+// sleeps through the ticks in which nothing is due (the step after a change may
+// still act on it unseen); every other frame waits for the next tick.
+void Wait_(eFrame e) {
+    static int iStillFrames = 0;
+    iStillFrames = e == eFrame::Still ? iStillFrames + 1 : 0;
+    if (iStillFrames >= 2) timeRest();
+    else timeWait();
+}
+
 // The rest of the call: the GUI over the screen's picture, presented, or (for a
-// skipped or still frame) only the debug step; then the wait for the tick. A
+// skipped or still frame) only the debug step; then the frame's wait. A
 // frame of displayAll (no picture) keeps the back buffer for the next one to
 // compare with; one of displayAllOver keeps what its picture was drawn from.
-void Frame_(bool bDraw, const std::type_info* pPicture, const CPictureKey* pKey) {
-    if (bDraw) {
+void Frame_(eFrame e, const std::type_info* pPicture, const CPictureKey* pKey) {
+    if (e == eFrame::Drawn) {
         // The input is taken before anything reads it: a change during the frame
         // makes the next call differ, never the other way round.
         gLast.bValid = false;
@@ -223,7 +235,7 @@ void Frame_(bool bDraw, const std::type_info* pPicture, const CPictureKey* pKey)
     } else {
         Debug_();
     }
-    timeWait();
+    Wait_(e);
 }
 
 // Each area drawn costs a pass over the picture and the GUI, besides its pixels:
@@ -263,7 +275,7 @@ void FrameIn_(std::vector<stScreenArea>& vAreas, const std::function<void()>& fn
     }
     gLast.cPicture = cKey;
     if (vDrawn.empty()) {  // what changed lies off the screen
-        Frame_(false, nullptr, nullptr);
+        Frame_(eFrame::Still, nullptr, nullptr);
         return;
     }
     for (const stScreenArea& a : vDrawn) {
@@ -276,7 +288,7 @@ void FrameIn_(std::vector<stScreenArea>& vAreas, const std::function<void()>& fn
     Show_(&vDrawn);
     gLast.iShown = screenShown();
     gLast.bValid = sys_bDisplay;
-    timeWait();
+    Wait_(eFrame::Drawn);
 }
 
 }  // namespace
@@ -303,8 +315,9 @@ void CPictureKey::Add(const std::string& t) {
 }
 
 void displayAll() {
-    const bool bDrawn = DrawnPhase_();
-    Frame_(bDrawn && !(Still_() && !gLast.pPicture && SameBuffer_()), nullptr, nullptr);
+    if (!DrawnPhase_()) Frame_(eFrame::Skipped, nullptr, nullptr);
+    else if (Still_() && !gLast.pPicture && SameBuffer_()) Frame_(eFrame::Still, nullptr, nullptr);
+    else Frame_(eFrame::Drawn, nullptr, nullptr);
 }
 
 void displayAllOver(const CPictureKey& cKey, const std::function<void()>& fnPicture) {
@@ -315,7 +328,7 @@ void displayAllOver(const CPictureKey& cKey, const std::function<void()>& fnPict
     if (bDrawn && Still_() && gLast.pPicture && *gLast.pPicture == tPicture) {
         static std::vector<stScreenArea> vAreas;
         if (gLast.cPicture == cKey) {
-            Frame_(false, nullptr, nullptr);
+            Frame_(eFrame::Still, nullptr, nullptr);
             return;
         }
         if (cKey.SpotsChanged(gLast.cPicture, vAreas)) {
@@ -325,7 +338,7 @@ void displayAllOver(const CPictureKey& cKey, const std::function<void()>& fnPict
     }
     fnPicture();
     if (!bDrawn) gLast.bValid = false;  // the buffer no longer holds the last frame
-    Frame_(bDrawn, &tPicture, &cKey);
+    Frame_(bDrawn ? eFrame::Drawn : eFrame::Skipped, &tPicture, &cKey);
 }
 
 void displayAllOver(const std::function<void()>& fnPicture) {

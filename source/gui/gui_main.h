@@ -53,6 +53,10 @@ private:
 // presented: the screen keeps showing that frame. This suits a screen that draws
 // nothing of its own between frames; one that draws its picture every frame
 // hands it to displayAllOver instead, or every frame would be drawn.
+// From the second such call in a row on, the screen is at rest: the wait sleeps
+// through the ticks until something is due or input comes (timeRest), so what
+// changes by itself on a screen must say when (timeDue), and what counts ticks
+// counts timeTicksPast for a frame.
 void displayAll();
 // The same for a screen that draws its own picture every frame: fnPicture draws
 // that whole picture from what cKey describes, and is called for every frame but

@@ -64,6 +64,9 @@ int CSetup::Timers() {
 int CSetup::Input() {
     install_keyboard();
     install_mouse();
+    // Every key and mouse event ends a frame's rest (run on the library's input thread).
+    keyboard_lowlevel_callback = [](int) { timeWake(); };
+    mouse_callback = [](int) { timeWake(); };
     return 0;
 }
 

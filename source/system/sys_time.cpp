@@ -2,6 +2,8 @@
 
 #include <semaphore.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <ctime>
 
@@ -12,26 +14,45 @@ volatile int iSecond = 0;
 
 namespace {
 
-constexpr long iLongestSleepNs = 100'000'000;
+constexpr int iLongestSleepS = 1;
 
 volatile int iRetraceTicks = 0;  // 60 Hz ticks since the last retrace wait
 
-// Posted by the 60 Hz callback, so a wait sleeps until the tick instead of
-// polling. It holds at most one post: a long frame leaves no run of wake-ups.
+// The count of iWait at which the 60 Hz callback wakes the waiting frame: 1 but
+// during a rest. Input sets bWoken, which ends a rest at the next tick.
+std::atomic<int> iWakeAt{1};
+std::atomic<bool> bWoken{false};
+int iDue = giLongestRest;  // what the next wait may sleep through (main thread)
+int iTicksPast = 1;
+
+// Posted by the 60 Hz callback at the tick a wait ends on, and by input during a
+// rest, so a wait sleeps instead of polling. It holds at most one post: a long
+// frame leaves no run of wake-ups.
 // sem_post is safe from any thread and from a signal handler.
 struct stTickSignal {
     sem_t sTick;
     stTickSignal() { sem_init(&sTick, 0, 0); }
 } gTick;
 
+void Post_() {
+    int iPosted = 0;
+    sem_getvalue(&gTick.sTick, &iPosted);
+    if (iPosted == 0) sem_post(&gTick.sTick);
+}
+
+// The end of every wait: what it stood for, and a fresh count for the next one.
+void Passed_(int iTicks) {
+    iTicksPast = iTicks;
+    iDue = giLongestRest;
+    bWoken = false;
+}
+
 }  // namespace
 
 void timeIncrease() {
     iWait = iWait + 1;
     iRetraceTicks = iRetraceTicks + 1;
-    int iPosted = 0;
-    sem_getvalue(&gTick.sTick, &iPosted);
-    if (iPosted == 0) sem_post(&gTick.sTick);
+    if (iWait >= iWakeAt || bWoken) Post_();
 }
 
 void timeSecondIncrease() { iSecond = iSecond + 1; }
@@ -39,23 +60,41 @@ void timeSecondIncrease() { iSecond = iSecond + 1; }
 void timeWait() {
     while (iWait <= 0) sys_seams.Pause();
     iWait = 0;
+    Passed_(1);
 }
+
+void timeDue(int iTicks) { iDue = std::min(iDue, iTicks); }
+
+void timeRest() {
+    const int iTicks = std::clamp(iDue, 1, giLongestRest);
+    iWakeAt = iTicks;
+    while (iWait <= 0 || (iWait < iTicks && !bWoken)) sys_seams.Pause();
+    iWakeAt = 1;
+    const int iSlept = std::min(static_cast<int>(iWait), iTicks);
+    iWait = 0;
+    Passed_(iSlept);
+}
+
+void timeWake() {
+    bWoken = true;
+    Post_();
+}
+
+int timeTicksPast() { return iTicksPast; }
 
 void timeRetrace() {
     while (iRetraceTicks <= 0) sys_seams.Pause();
     iRetraceTicks = 0;
 }
 
-void timeSleep() {
+bool timeSleep() {
     timespec tUntil;
     clock_gettime(CLOCK_REALTIME, &tUntil);
-    tUntil.tv_nsec += iLongestSleepNs;
-    if (tUntil.tv_nsec >= 1'000'000'000) {
-        tUntil.tv_sec++;
-        tUntil.tv_nsec -= 1'000'000'000;
+    tUntil.tv_sec += iLongestSleepS;
+    int r;
+    while ((r = sem_timedwait(&gTick.sTick, &tUntil)) != 0 && errno == EINTR) {
     }
-    while (sem_timedwait(&gTick.sTick, &tUntil) != 0 && errno == EINTR) {
-    }
+    return r == 0;
 }
 
 bool timeCheck() {

@@ -1,4 +1,5 @@
-// The 60 Hz frame clock and the once-per-second clock, counted by timer callbacks.
+// The 60 Hz frame clock and the once-per-second clock, counted by timer callbacks,
+// and the rest of a screen at which nothing changes.
 #pragma once
 
 extern volatile int iWait;    // 60 Hz ticks not yet waited for
@@ -11,8 +12,27 @@ void timeWait();
 // The same on a counter of its own: waits until the clock has ticked since the
 // last call. It stands in for the retrace of a window, which has none to wait for.
 void timeRetrace();
-// Sleeps until the 60 Hz clock ticks, a tenth of a second at most; may return
-// early once for a tick that came before the call.
-void timeSleep();
+// Sleeps until the 60 Hz clock ticks or a rest ends, a second at most; may return
+// early once for a tick or a wake that came before the call. False when the
+// second ran out.
+bool timeSleep();
+
+// A screen at rest need not step through the ticks in which nothing of it can
+// change: its frame may sleep until the tick at which something changes by
+// itself, or until input comes. What changes by itself says so for each wait.
+constexpr int giLongestRest = 30;  // ticks a rest lasts when nothing else is due
+// Something changes by itself iTicks ticks from now (1: at the next tick); the
+// next wait ends by then. Each wait starts the count afresh.
+void timeDue(int iTicks);
+// The wait of a frame at rest: until the tick something is due at (at most
+// giLongestRest), or the tick after input came, whichever is first; never
+// before the next tick. Ticks beyond the rest's end are dropped as in timeWait.
+void timeRest();
+// Input came (the library's input callbacks): a rest ends at the next tick.
+// Safe from any thread.
+void timeWake();
+// The ticks the last wait stood for: 1 after timeWait, the ticks slept after
+// timeRest. What counts by itself advances by this much in a frame.
+int timeTicksPast();
 // True once per second.
 bool timeCheck();

@@ -2,6 +2,8 @@
 // the banner's timing, the camera and the header's side.
 #include <allegro.h>
 
+#include <functional>
+
 #include "battle/loop_display.h"
 #include "battle/loop_player.h"
 #include "data/file_map.h"
@@ -13,6 +15,7 @@
 #include "system/sys_color.h"
 #include "system/sys_input.h"
 #include "system/sys_text-objects.h"
+#include "system/sys_time.h"
 
 namespace {
 
@@ -390,6 +393,43 @@ TEST_F(LoopTest, TheMouseAtAnEdgeScrollsWhileTheViewCanMove) {
         EXPECT_EQ(loop.iOffsetX != 5, c.bScrollX);
         EXPECT_EQ(loop.iOffsetY != 5, c.bScrollY);
     }
+}
+
+TEST_F(LoopTest, WhatRunsByItselfKeepsTheNextStepAtTheNextTick) {
+    map.iSizeX = 60;
+    map.iSizeY = 40;
+    struct stCase {
+        const char* tName;
+        std::function<void()> fnSet;
+        int iTicks;  // the rest after the step may last
+    };
+    const stCase sCases[] = {
+        {"nothing", [] {}, giLongestRest},
+        {"the banner fading", [] { loop.iFadeSpeed = 4; }, 1},
+        {"an attack playing",
+         [this] {
+             Place(0, 1, 1, 1);
+             Place(1, 2, 2, 2);
+             battle.Calculate(0, 1);
+         },
+         1},
+        {"the mouse at an edge", [] { mouse_x = 630; }, 1},
+        {"a step scrolling", [] { loop.iOffsetXX = -8; }, 1},
+    };
+    for (const stCase& c : sCases) {
+        loop.iOffsetX = loop.iOffsetY = 5;
+        SettleCamera();
+        loop.iFade = loop.iFadeSpeed = 0;
+        mouse_x = 320;
+        c.fnSet();
+        timeWait();
+        loop.Step_();
+        testUseTickingClock();
+        timeRest();
+        EXPECT_EQ(giTestTicks, c.iTicks) << c.tName;
+        battle.bActive = false;
+    }
+    testUseFakeSeams();
 }
 
 TEST_F(LoopTest, TheViewScrollsUpToTheMapsEdgesAndNoFarther) {

@@ -3,10 +3,13 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "data/ai_pathfinding.h"
 #include "support/fixtures.h"
 #include "system/globals.h"
 #include "system/sys_color.h"
+#include "system/sys_time.h"
 
 namespace {
 
@@ -60,6 +63,50 @@ TEST_F(UnitTest, TheSpriteClockTurnsEverySixteenCalls) {
     }
     EXPECT_EQ(iTurns, (std::vector<int>{16, 32, 48, 64, 80}));
     EXPECT_EQ(giUnitBob[0], 1);  // 0 again after 64 calls, then on
+}
+
+TEST_F(UnitTest, AtRestTheSpriteClockTurnsOnTheSameTicksAndWakesTheFrameForIt) {
+    // Frames at rest that sleep until the clock is due: the frame changes on ticks
+    // 16, 32, ... as frame by frame, with one frame for each.
+    giUnitBob[0] = giUnitBob[1] = 0;
+    timeWait();
+    int iTick = 1, iFrames = 0;  // the tick the frame stands at
+    std::vector<int> iTurns;
+    while (iTick < 80) {
+        const int iFrame = giUnitBob[0];
+        unitUpdate();
+        if (giUnitBob[0] != iFrame) iTurns.push_back(iTick);
+        testUseTickingClock();
+        timeRest();
+        iTick += giTestTicks;
+        iFrames++;
+    }
+    EXPECT_EQ(iTurns, (std::vector<int>{16, 32, 48, 64}));
+    EXPECT_EQ(iFrames, 5);
+    // A walk or a running bar goes on at the next tick.
+    struct stCase {
+        const char* tName;
+        std::function<void()> fnUnit;
+        int iTicks;  // of the rest after the step
+    };
+    const stCase sCases[] = {
+        {"a unit standing", [this] {
+             CUnit& u = Make(0);
+             u.iHP = u.iHPBar = 3;
+         }, 15},
+        {"a unit walking", [this] { Walker(2, 3, 4, {{3, 4, 0}, {4, 4, 1}}); }, 1},
+        {"a bar running", [this] { Make(0).iHP = 3; }, 1},
+    };
+    for (const stCase& c : sCases) {
+        giUnitBob[0] = giUnitBob[1] = 0;
+        timeWait();
+        c.fnUnit();
+        unitUpdate();
+        testUseTickingClock();
+        timeRest();
+        EXPECT_EQ(giTestTicks, c.iTicks) << c.tName;
+    }
+    testUseFakeSeams();
 }
 
 TEST_F(UnitTest, BarsFollowHitPointsAndAUnitDiesOnce) {
@@ -216,6 +263,7 @@ TEST_F(UnitTest, TheEndOfATurnRestoresColoursAndMovementPoints) {
     giColorChart[0][0] = makecol(10, 0, 0);
     giColorChart[3][0] = makecol(30, 0, 0);
     faction[1].iColor = 3;
+    if (rank[1].mUnit) destroy_bitmap(rank[1].mUnit);  // a sheet a rule set loaded earlier
     rank[1].mUnit = create_bitmap(8, 4);
     clear_to_color(rank[1].mUnit, giColorChart[0][0]);
     CUnit& a = Make(0);

@@ -132,6 +132,39 @@ TEST_F(DriverTest, ACallWithNothingNewIsNeitherDrawnNorPresented) {
     field.Kill(0);
 }
 
+TEST_F(DriverTest, AScreenAtRestSleepsFromItsSecondStillFrameOnUntilSomethingIsDue) {
+    mouse_x = 5;
+    displayAll();
+    gSeamCalls = stSeamCalls();
+    struct stStep {
+        const char* tName;
+        std::function<void()> fnBefore;
+        int iTicks;  // the call's wait
+    };
+    const stStep sSteps[] = {
+        {"the first still frame: its step may act on the last change", [] {}, 1},
+        {"the second: nothing due", [] {}, giLongestRest},
+        {"something due", [] { timeDue(4); }, 4},
+        {"something new", [] { mouse_x = 6; }, 1},
+        {"still once more", [] {}, 1},
+        {"and resting again", [] { timeDue(9); }, 9},
+    };
+    for (const stStep& c : sSteps) {
+        c.fnBefore();
+        testUseTickingClock();
+        displayAll();
+        EXPECT_EQ(giTestTicks, c.iTicks) << c.tName;
+    }
+    EXPECT_EQ(gSeamCalls.iPresent, 1);  // only the frame with something new
+    // Frame skipping: no call is still twice in a row, so none rests.
+    sys_bFrameSkip = true;
+    for (int i = 0; i < 4; i++) {
+        testUseTickingClock();
+        displayAll();
+        EXPECT_EQ(giTestTicks, 1) << i;
+    }
+}
+
 TEST_F(DriverTest, TypingTheDebugBarAndAnUnseenFrameKeepFramesComing) {
     testLoadBlockFont(1);
     txtNew(1, 0, 0, "abc", 1, 0, 0, 1);  // one character a frame

@@ -42,7 +42,12 @@ void testUseFakeSeams() {
         gSeamCalls.iFill++;
         gSeamCalls.iFillColor = iColor;
     };
-    sys_seams.Pause = [] { iWait = 1; };  // the next tick comes at once
+    // The next tick comes at once, and a rest ends at it: a headless frame stands
+    // for one tick unless a test sleeps through more on purpose.
+    sys_seams.Pause = [] {
+        iWait = 1;
+        timeWake();
+    };
     sys_seams.MidiPlay = [](MIDI*, int, int) { gSeamCalls.iMidiPlay++; };
     sys_seams.MidiStop = [] { gSeamCalls.iMidiStop++; };
     sys_seams.KeyWaiting = [] { return !gSeamKeys.empty(); };
@@ -50,6 +55,21 @@ void testUseFakeSeams() {
         int iKey = gSeamKeys.front();
         gSeamKeys.pop_front();
         return iKey;
+    };
+}
+
+int giTestTicks = 0;
+
+namespace {
+int iTestInputAt = 0;
+}  // namespace
+
+void testUseTickingClock(int iInputAt) {
+    giTestTicks = 0;
+    iTestInputAt = iInputAt;
+    sys_seams.Pause = [] {
+        timeIncrease();
+        if (++giTestTicks == iTestInputAt) timeWake();
     };
 }
 

@@ -30,6 +30,11 @@ extern std::map<int, int> gSeamModeResult;
 extern std::vector<int> gSeamModesSet;  // the cards asked for, in order
 extern const std::string gTinyMidi;     // a minimal one-note MIDI file
 void testUseFakeSeams();
+// A frame clock for tests of resting: every pause of a wait is one tick of the
+// 60 Hz callback, and input comes (timeWake) on tick iInputAt (0: never), both
+// counted in giTestTicks from this call. testUseFakeSeams puts the plain one back.
+extern int giTestTicks;
+void testUseTickingClock(int iInputAt = 0);
 
 // Keeps a copy of the colour chart and puts it back when it goes out of scope.
 class CChartKeeper {

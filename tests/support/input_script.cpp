@@ -107,7 +107,8 @@ void CInputScript::Apply_(const stEntry& e) {
 }
 
 void CInputScript::Hook_() {
-    iWait = 1;  // the next tick comes at once
+    iWait = 1;  // the next tick comes at once, with the entry's input
+    timeWake();
     CInputScript& s = *pActive;
     s.iFrame++;
     if (s.fnEachFrame) s.fnEachFrame();
