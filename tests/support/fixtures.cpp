@@ -27,6 +27,11 @@ const std::string gTinyMidi(
     "MTrk\0\0\0\x0c\0\x90\x3c\x40\x60\x80\x3c\x40\0\xff\x2f\0",
     34);
 
+void testTickAtOnce() {
+    iWait = 1;
+    timeWake();
+}
+
 void testUseFakeSeams() {
     sys_seams.SetGfxMode = [](int iCard, int, int) {
         gSeamModesSet.push_back(iCard);
@@ -42,12 +47,7 @@ void testUseFakeSeams() {
         gSeamCalls.iFill++;
         gSeamCalls.iFillColor = iColor;
     };
-    // The next tick comes at once, and a rest ends at it: a headless frame stands
-    // for one tick unless a test sleeps through more on purpose.
-    sys_seams.Pause = [] {
-        iWait = 1;
-        timeWake();
-    };
+    sys_seams.Pause = testTickAtOnce;
     sys_seams.MidiPlay = [](MIDI*, int, int) { gSeamCalls.iMidiPlay++; };
     sys_seams.MidiStop = [] { gSeamCalls.iMidiStop++; };
     sys_seams.KeyWaiting = [] { return !gSeamKeys.empty(); };

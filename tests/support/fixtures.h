@@ -29,6 +29,9 @@ extern std::deque<int> gSeamKeys;
 extern std::map<int, int> gSeamModeResult;
 extern std::vector<int> gSeamModesSet;  // the cards asked for, in order
 extern const std::string gTinyMidi;     // a minimal one-note MIDI file
+// The fake pause: the next tick comes at once, and a rest ends at it, so a
+// headless frame stands for one tick unless a test sleeps through more on purpose.
+void testTickAtOnce();
 void testUseFakeSeams();
 // A frame clock for tests of resting: every pause of a wait is one tick of the
 // 60 Hz callback, and input comes (timeWake) on tick iInputAt (0: never), both

@@ -6,7 +6,6 @@
 
 #include "support/fixtures.h"
 #include "system/sys_seams.h"
-#include "system/sys_time.h"
 
 namespace {
 CInputScript* pActive = nullptr;
@@ -107,8 +106,7 @@ void CInputScript::Apply_(const stEntry& e) {
 }
 
 void CInputScript::Hook_() {
-    iWait = 1;  // the next tick comes at once, with the entry's input
-    timeWake();
+    testTickAtOnce();  // with the entry's input
     CInputScript& s = *pActive;
     s.iFrame++;
     if (s.fnEachFrame) s.fnEachFrame();
