@@ -10,6 +10,7 @@
 #include "system/lang_parser.h"
 #include "system/sys_fatal.h"
 #include "system/sys_gfx.h"
+#include "system/sys_image-watch.h"
 #include "system/sys_input.h"
 #include "system/sys_screen.h"
 #include "system/sys_seams.h"
@@ -46,6 +47,7 @@ int CSetup::Init() {
     set_uformat(U_ASCII);
     if (install_allegro(SYSTEM_AUTODETECT, &errno, atexit) != 0)
         sysFatal("Could not initialize the Allegro library.", sys_iExitLibrary);
+    gfxWatchImages();
     parSettingsIni();
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     return 0;

@@ -6,12 +6,13 @@
 #include <cstdint>
 
 #include "system/sys_gfx.h"
+#include "system/sys_image-watch.h"
 
 int giColorChart[giChartRows][giChartColumns] = {};
 
 namespace {
 constexpr int iSwatch = 4;  // pixels between two swatches of the chart image
-int iChanges = 0;           // calls of the recolouring tools
+int iChanges = 0;  // calls of the recolouring tools
 int Mask_() { return makecol(255, 0, 255); }
 }  // namespace
 
@@ -52,6 +53,7 @@ void SwapPalettes_(BITMAP* bImage, const int* iFrom, const int* iTo, int n) {
 }  // namespace
 
 int colorSwap(BITMAP* bImage, int iFrom, int iTo) {
+    gfxImageChanged(bImage);
     iChanges++;
     if (!Palette_(iFrom) || !Palette_(iTo)) return 0;
     SwapPalettes_(bImage, &iFrom, &iTo, 1);
@@ -59,6 +61,7 @@ int colorSwap(BITMAP* bImage, int iFrom, int iTo) {
 }
 
 int colorSwapBoth(BITMAP* bImage, int iFrom1, int iTo1, int iFrom2, int iTo2) {
+    gfxImageChanged(bImage);
     iChanges++;
     if (!Palette_(iFrom1) || !Palette_(iTo1) || !Palette_(iFrom2) || !Palette_(iTo2)) return 0;
     const int iFrom[] = {iFrom1, iFrom2}, iTo[] = {iTo1, iTo2};
@@ -67,6 +70,7 @@ int colorSwapBoth(BITMAP* bImage, int iFrom1, int iTo1, int iFrom2, int iTo2) {
 }
 
 int colorGray(BITMAP* bImage) {
+    gfxImageChanged(bImage);
     iChanges++;
     const int iMask = Mask_();
     for (int y = 0; y < bImage->h; y++) {
@@ -82,6 +86,7 @@ int colorGray(BITMAP* bImage) {
 }
 
 int colorReplace(BITMAP* bImage, int iColor, int iReplace) {
+    gfxImageChanged(bImage);
     iChanges++;
     // Every loaded image goes through here: a 32-bit one word by word, as the
     // library's pixel calls read and write it, a few dozen times faster.
@@ -99,5 +104,6 @@ int colorReplace(BITMAP* bImage, int iColor, int iReplace) {
             if (getpixel(bImage, x, y) == iColor) putpixel(bImage, x, y, iReplace);
     return 0;
 }
+
 
 int colorChanges() { return iChanges; }

@@ -1,4 +1,6 @@
 // The faction colour chart and the per-pixel colour tools used on loaded images.
+// Each tool gives the image it recolours a new number (sys_image-watch): a
+// picture drawn from it may change while its address stays the same.
 #pragma once
 
 struct BITMAP;
@@ -20,6 +22,5 @@ int colorSwapBoth(BITMAP* bImage, int iFrom1, int iTo1, int iFrom2, int iTo2);
 // Darkens every pixel that is not the mask colour by 64 per channel.
 int colorGray(BITMAP* bImage);
 int colorReplace(BITMAP* bImage, int iColor, int iReplace);
-// How many calls of the tools above have recoloured an image in place so far: a
-// picture drawn from such an image may change while the image stays the same.
+// How many calls of the tools above have recoloured an image so far.
 int colorChanges();

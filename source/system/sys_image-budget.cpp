@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <unordered_map>
 
+#include "system/sys_image-watch.h"
+
 long long sys_iImageBudget = giImageBudget;
 
 namespace {
@@ -16,21 +18,17 @@ struct stCounted {
 
 std::unordered_map<BITMAP*, stCounted> sCounted;
 long long iUsed = 0;
-int (*fnLibraryDestroy)(BITMAP*) = nullptr;
 
 long long Bytes_(int iWidth, int iHeight, int iDepth) {
     return static_cast<long long>(iWidth) * iHeight * ((iDepth + 7) / 8);
 }
 
-// The library calls the system driver's hook for every memory bitmap it frees
-// (a nonzero result would mean the driver freed it itself).
-int Destroy_(BITMAP* mImage) {
+void Freed_(BITMAP* mImage) {
     const auto it = sCounted.find(mImage);
     if (it != sCounted.end()) {
         iUsed -= it->second.iBytes;
         sCounted.erase(it);
     }
-    return fnLibraryDestroy ? fnLibraryDestroy(mImage) : 0;
 }
 
 }  // namespace
@@ -47,9 +45,11 @@ bool gfxBudgetAllows(long long iBytes, const std::string& tFile) {
 }
 
 void gfxBudgetCharge(BITMAP* mImage, const std::string& tFile) {
-    if (system_driver->destroy_bitmap != Destroy_) {
-        fnLibraryDestroy = system_driver->destroy_bitmap;
-        system_driver->destroy_bitmap = Destroy_;
+    static bool bListening = false;  // to the frees of every bitmap, from the first charge on
+    if (!bListening) {
+        gfxWatchImages();
+        gfxOnImageFreed(Freed_);
+        bListening = true;
     }
     const long long iBytes = Bytes_(mImage->w, mImage->h, bitmap_color_depth(mImage));
     sCounted[mImage] = {iBytes, tFile};

@@ -6,18 +6,22 @@
 #include <cstdint>
 #include <map>
 #include <tuple>
+#include <unordered_map>
 
-#include "system/sys_color.h"
-#include "system/sys_gfx.h"
+#include "system/sys_image-watch.h"
 
 namespace {
 
-using tArea = std::tuple<const BITMAP*, int, int, int, int, int>;
+using tArea = std::tuple<int, int, int, int, int>;
 
+// The answers found for one bitmap, while it holds what it held then.
 struct stKept {
-    int iLoads = -1, iChanges = -1;  // what the answers were found under
+    int iSerial = 0;
     std::map<tArea, stOpaque> mAnswers;
-} gKept;
+};
+std::unordered_map<const BITMAP*, stKept> gKept;
+
+void Forget_(BITMAP* m) { gKept.erase(m); }
 
 // A pixel of m, read straight from a 32-bit memory bitmap (as the sprites are).
 int Pixel_(BITMAP* m, int x, int y) {
@@ -48,14 +52,19 @@ stOpaque Scan_(BITMAP* m, int iX, int iY, int iW, int iH, int iCount) {
 
 stOpaque opaqueBounds(BITMAP* m, int iX, int iY, int iW, int iH, int iCount) {
     if (!m) return {};
-    if (gKept.iLoads != gfxLoads() || gKept.iChanges != colorChanges()) {
-        gKept.mAnswers.clear();
-        gKept.iLoads = gfxLoads();
-        gKept.iChanges = colorChanges();
+    static bool bListening = false;  // to the frees, which end what is kept of a bitmap
+    if (!bListening) {
+        gfxOnImageFreed(Forget_);
+        bListening = true;
     }
-    const tArea k{m, iX, iY, iW, iH, iCount};
-    auto it = gKept.mAnswers.find(k);
-    if (it == gKept.mAnswers.end())
-        it = gKept.mAnswers.emplace(k, Scan_(m, iX, iY, iW, iH, iCount)).first;
+    stKept& k = gKept[m];
+    const int iSerial = gfxImageSerial(m);
+    if (k.iSerial != iSerial) {
+        k.mAnswers.clear();
+        k.iSerial = iSerial;
+    }
+    const tArea a{iX, iY, iW, iH, iCount};
+    auto it = k.mAnswers.find(a);
+    if (it == k.mAnswers.end()) it = k.mAnswers.emplace(a, Scan_(m, iX, iY, iW, iH, iCount)).first;
     return it->second;
 }

@@ -11,7 +11,6 @@ struct stOpaque {
 // The smallest rectangle inside m's rectangle (iX, iY, iW, iH) that holds every
 // pixel of it that is not the mask colour, in that rectangle or in any of the
 // next iCount - 1 like it to its right (the frames of a sprite sheet's row),
-// each laid over the first; none: iW and iH 0. For images that change after
-// loading only by the recolourings of sys_color: an answer is kept until an
-// image is loaded or copied (sys_gfx) or any image is recoloured.
+// each laid over the first; none: iW and iH 0. An answer is kept while the
+// bitmap holds what it held (its number of sys_image-watch stays the same).
 stOpaque opaqueBounds(BITMAP* m, int iX, int iY, int iW, int iH, int iCount = 1);

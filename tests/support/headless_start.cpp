@@ -10,10 +10,12 @@
 #include "system/globals.h"
 #include "system/sys_font.h"
 #include "system/sys_gfx.h"
+#include "system/sys_image-watch.h"
 
 bool testStartHeadless() {
     set_uformat(U_ASCII);  // as the game runs it: one byte a glyph
     if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) return false;
+    gfxWatchImages();
     set_color_depth(32);
     _rgb_r_shift_32 = 16;
     _rgb_g_shift_32 = 8;

@@ -1,11 +1,12 @@
 // The part of an image's rectangle that is not the mask colour, over a row of
-// frames, and how long an answer is kept.
+// frames, and how long an answer is kept; the numbers that tell a bitmap
+// from what stood at its address before.
 #include <allegro.h>
 #include <gtest/gtest.h>
 
 #include "support/fixtures.h"
 #include "system/sys_color.h"
-#include "system/sys_gfx.h"
+#include "system/sys_image-watch.h"
 #include "system/sys_opaque.h"
 
 namespace {
@@ -61,16 +62,46 @@ TEST_F(OpaqueTest, TheSmallestRectangleOverEveryFrameOfTheRow) {
     destroy_bitmap(m16);
 }
 
-TEST_F(OpaqueTest, AnAnswerHoldsUntilAnImageIsRecolouredOrMade) {
+TEST_F(OpaqueTest, AnAnswerHoldsWhileTheImageHoldsWhatItHeld) {
     Expect(opaqueBounds(m, 20, 0, 10, 10), 0, 0, 0, 0);
-    putpixel(m, 25, 5, iInk);  // drawn into: not seen, as promised
+    putpixel(m, 25, 5, iInk);  // drawn into without a word: not seen, as promised
     Expect(opaqueBounds(m, 20, 0, 10, 10), 0, 0, 0, 0);
     colorReplace(m, makecol(1, 1, 1), makecol(2, 2, 2));  // any recolouring
     Expect(opaqueBounds(m, 20, 0, 10, 10), 5, 5, 1, 1);
     putpixel(m, 21, 1, iInk);
-    BITMAP* mCopy = gfxCopy(m);  // any image made
+    gfxImageChanged(m);
     Expect(opaqueBounds(m, 20, 0, 10, 10), 1, 1, 5, 5);
-    destroy_bitmap(mCopy);
+}
+
+int giFreed = 0;
+const BITMAP* gmFreed = nullptr;
+
+TEST(ImageWatchTest, ABitmapKeepsItsNumberUntilItIsDrawnIntoOrFreed) {
+    static const bool bListening = (gfxOnImageFreed([](BITMAP* m) {
+                                        giFreed++;
+                                        gmFreed = m;
+                                    }),
+                                    true);
+    ASSERT_TRUE(bListening);
+    BITMAP* a = create_bitmap(4, 4);
+    const int iA = gfxImageSerial(a);
+    EXPECT_EQ(gfxImageSerial(a), iA);
+    gfxImageChanged(a);
+    const int iDrawn = gfxImageSerial(a);
+    EXPECT_NE(iDrawn, iA);
+    // Made by any means, a bitmap has a number no other bitmap had, also when it
+    // stands at a freed one's address.
+    BITMAP* b = create_bitmap_ex(16, 4, 4);
+    EXPECT_GT(gfxImageSerial(b), iDrawn);
+    const int iFreedBefore = giFreed;
+    destroy_bitmap(a);
+    EXPECT_EQ(giFreed, iFreedBefore + 1);
+    EXPECT_EQ(gmFreed, a);
+    BITMAP* c = create_bitmap(4, 4);
+    EXPECT_GT(gfxImageSerial(c), gfxImageSerial(b));
+    destroy_bitmap(b);
+    destroy_bitmap(c);
+    EXPECT_EQ(gfxImageSerial(nullptr), 0);
 }
 
 }  // namespace
