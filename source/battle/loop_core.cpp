@@ -2,6 +2,8 @@
 
 #include <allegro.h>
 
+#include <algorithm>
+
 #include "battle/battle_data.h"
 #include "battle/loop_player.h"
 #include "data/class_data.h"
@@ -146,10 +148,7 @@ int CMainLoop::MoveMap_(int iDirection) {
     return 0;
 }
 
-int CMainLoop::ScrollMap_() {
-    cameraScroll(*this);
-    return 0;
-}
+int CMainLoop::ScrollMap_() { return cameraScroll(*this); }
 
 int CMainLoop::Step_() {
     bHeaderOn = true;
@@ -188,9 +187,10 @@ int CMainLoop::Step_() {
             iFade = 0;
         }
     }
-    if (iFadeSpeed != 0 || battle.bActive) timeDue(1);  // the banner's fade and a playback run on
-    ScrollMap_();
-    cameraRequests(*this, map.iSizeX, map.iSizeY);
+    // The banner's fade and a playback run on by themselves, and so does the camera.
+    int iDue = iFadeSpeed != 0 || battle.bActive ? 1 : giLongestRest;
+    iDue = std::min(iDue, ScrollMap_());
+    iDue = std::min(iDue, cameraRequests(*this, map.iSizeX, map.iSizeY));
     if (iFade != 0 && (mouseClick(1) || mouseClick(2))) {
         iFadeSpeed = 0;
         iFade = 0;
@@ -198,7 +198,7 @@ int CMainLoop::Step_() {
     if (keyCheck(KEY_ESC)) bQuit = true;
     if (keyCheck(KEY_G)) map.ToggleGrid();
     FindMouse_();
-    return 0;
+    return iDue;
 }
 
 int CMainLoop::Begin_() {
@@ -243,10 +243,7 @@ int CMainLoop::End_() {
 
 int CMainLoop::Main() {
     Begin_();
-    while (!bQuit) {
-        Step_();
-        Display_();
-    }
+    while (!bQuit) Display_(Step_());
     return End_();
 }
 

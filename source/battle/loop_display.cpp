@@ -11,8 +11,8 @@
 #include "data/faction_data.h"
 #include "data/map_data.h"
 #include "gui/gui_main.h"
+#include "system/sys_picture.h"
 #include "system/globals.h"
-#include "system/sys_draw.h"
 #include "system/sys_color.h"
 #include "system/sys_font.h"
 
@@ -32,11 +32,6 @@ int Side_(const sPath& from, const sPath& to) {
 }
 
 bool Pair_(int p, int n, int a, int b) { return (p == a && n == b) || (p == b && n == a); }
-
-// Draws a masked bitmap when it exists.
-void Sprite_(BITMAP* m, int x, int y) {
-    if (m) drawSprite(mBuffer, m, x, y);
-}
 
 }  // namespace
 
@@ -96,7 +91,7 @@ std::string displayCount(int iCount, const char* tMany, const char* tOne) {
 
 namespace {
 
-CPictureKey cPicture;  // what this frame's picture is drawn from
+CPicture cPicture;  // this frame's picture, kept for its storage
 
 // The units drawn: those whose cell lies in the window of 22 by 17 cells.
 bool InWindow_(const CMainLoop& l, const CUnit& u) {
@@ -124,66 +119,14 @@ std::string BannerFlags_(const CFaction& k) {
     return k.iFlags == -1 ? "" : displayCount(k.iFlags, "flagsleft", "flagleft");
 }
 
-// Everything DrawScreen_ draws from, in the order it draws.
-void DescribeScreen_(const CMainLoop& l, CPictureKey& cKey) {
-    map.Describe(cKey, l.iOffsetX, l.iOffsetY, l.iOffsetXX, l.iOffsetYY);
-    cKey.Add(l.mHP);
-    for (int i = 0; i < giMaxUnits; i++) {
-        const CUnit& u = unit[i];
-        if (!InWindow_(l, u)) continue;
-        cKey.Add(i);
-        const int iBar = displayBarLength(u.iHPBar, u.iMaxHP);
-        for (int v : {u.iLocX, u.iLocY, u.iX, u.iY, iBar}) cKey.Add(v);
-        cKey.Add(u.mImage);
-        cKey.Add(faction[u.iFaction].mIcon);
-        unitDescribeSprite(cKey, u.mImage, 0, UnitFrame_(u), u.iX + l.iOffsetXX - l.iOffsetX * giTileX,
-                           u.iY + l.iOffsetYY - l.iOffsetY * giTileY);
-    }
-    cKey.Add(-1);
-    if (Arrows_(l)) {
-        cKey.Add(l.mArrows);
-        for (int i = 0; i < giMaxUnits; i++) {
-            const CUnit& u = unit[i];
-            if (!u.bActive || u.vPath.size() < 2) continue;
-            cKey.Add(i);
-            cKey.Add(static_cast<int>(u.vPath.size()));
-            for (const sPath& p : u.vPath) {
-                cKey.Add(p.iX);
-                cKey.Add(p.iY);
-            }
-        }
-    }
-    cKey.Add(-1);
-    msg.Describe(cKey);
-    cKey.Add(CursorSquare_(l));
-    if (CursorSquare_(l)) {
-        cKey.Add(l.iXPos);
-        cKey.Add(l.iYPos);
-    }
-    const CFaction& k = faction[l.iFaction];
-    cKey.Add(Header_(l));
-    if (Header_(l)) {
-        cKey.Add(l.iHeader);
-        cKey.Add(k.mHeader);
-        cKey.Add(displayHeaderText(l.iFaction));
-    }
-    cKey.Add(l.iFade);
-    if (l.iFade != 0) {
-        cKey.Add(giColorChart[BannerRow_(k)][2]);
-        cKey.Add(k.mLeaderFull);
-        for (const std::string& t : {BannerTitle_(k), BannerUnits_(k), BannerFlags_(k)})
-            cKey.Add(t);
-    }
-}
-
 // The battle screen's picture: the map, flags and units with their bars and
 // markers, path arrows, floating texts, the cursor square, and the faction header
 // or the turn banner.
-void DrawScreen_(const CMainLoop& l) {
+void DrawScreen_(const CMainLoop& l, CPicture& p) {
     // Black where no terrain is drawn (blank cells, a tile set that did not load),
-    // not what the buffer held; within the clipping in force, as every drawing below.
-    drawFill(mBuffer, makecol(0, 0, 0));
-    map.Draw(l.iOffsetX, l.iOffsetY, l.iOffsetXX, l.iOffsetYY);
+    // not what the buffer held.
+    p.Fill(makecol(0, 0, 0));
+    map.Draw(p, l.iOffsetX, l.iOffsetY, l.iOffsetXX, l.iOffsetYY);
 
     // Map pixels to screen pixels.
     const int iShiftX = l.iOffsetXX - l.iOffsetX * giTileX;
@@ -202,22 +145,17 @@ void DrawScreen_(const CMainLoop& l) {
         for (int y = l.iOffsetY - 1; y <= l.iOffsetY + giTilesHigh; y++) {
             const bool bInGrid = x >= 0 && y >= 0 && x < giMaxMapSize && y < giMaxMapSize;
             if (bInGrid && map.iFlag[x][y] >= 0 && map.iFlag[x][y] < giMaxFactions)
-                Sprite_(faction[map.iFlag[x][y]].mBanner, x * giTileX + iShiftX - giUnitOffsetX,
-                        y * giTileY + iShiftY - giUnitOffsetY);
+                p.Sprite(faction[map.iFlag[x][y]].mBanner, x * giTileX + iShiftX - giUnitOffsetX,
+                         y * giTileY + iShiftY - giUnitOffsetY);
             for (; iNext < n && unit[iOrder[iNext]].iLocX == x && unit[iOrder[iNext]].iLocY == y;
                  iNext++) {
                 const CUnit& u = unit[iOrder[iNext]];
                 const int sx = u.iX + iShiftX, sy = u.iY + iShiftY;
-                if (u.mImage)
-                    drawMasked(u.mImage, mBuffer, giUnitSourceX + giUnitWidth * UnitFrame_(u),
-                               giUnitSourceY, sx - giUnitOffsetX, sy - giUnitOffsetY, giUnitWidth,
-                               giUnitHeight);
+                unitSprite(p, u.mImage, 0, UnitFrame_(u), sx, sy);
                 const int iBar = displayBarLength(u.iHPBar, u.iMaxHP);
-                if (l.mHP) {
-                    drawMasked(l.mHP, mBuffer, 0, 0, sx + 24, sy - 2, 8, 24);
-                    drawMasked(l.mHP, mBuffer, 8, 22 - iBar, sx + 24, sy + 20 - iBar, 8, iBar);
-                }
-                Sprite_(faction[u.iFaction].mIcon, sx + 20, sy + 20);
+                p.Masked(l.mHP, 0, 0, sx + 24, sy - 2, 8, 24);
+                p.Masked(l.mHP, 8, 22 - iBar, sx + 24, sy + 20 - iBar, 8, iBar);
+                p.Sprite(faction[u.iFaction].mIcon, sx + 20, sy + 20);
             }
         }
     }
@@ -226,58 +164,55 @@ void DrawScreen_(const CMainLoop& l) {
         for (const CUnit& u : unit) {
             if (!u.bActive || u.vPath.size() < 2) continue;
             for (int k = 0; k < static_cast<int>(u.vPath.size()); k++)
-                drawMasked(l.mArrows, mBuffer, giTileX * displayArrowPiece(u.vPath, k), 0,
-                           u.vPath[k].iX * giTileX + iShiftX, u.vPath[k].iY * giTileY + iShiftY,
-                           giTileX, giTileY);
+                p.Masked(l.mArrows, giTileX * displayArrowPiece(u.vPath, k), 0,
+                         u.vPath[k].iX * giTileX + iShiftX, u.vPath[k].iY * giTileY + iShiftY,
+                         giTileX, giTileY);
         }
     }
 
-    msg.Display(l.iOffsetX * giTileX, l.iOffsetY * giTileY);
+    msg.Display(p, l.iOffsetX * giTileX, l.iOffsetY * giTileY);
 
-    if (CursorSquare_(l)) {
-        drawTransRect(mBuffer, l.iXPos, l.iYPos, l.iXPos + giTileX - 1, l.iYPos + giTileY - 1,
-                      makecol(255, 255, 255));
-    }
+    if (CursorSquare_(l))
+        p.Shade(l.iXPos, l.iYPos, l.iXPos + giTileX - 1, l.iYPos + giTileY - 1,
+                makecol(255, 255, 255), giRestingTranslucency);
 
     const CFaction& k = faction[l.iFaction];
     if (Header_(l)) {
-        Sprite_(k.mHeader, l.iHeader, 0);
-        txtCenter(2, l.iHeader + 88, 112, displayHeaderText(l.iFaction), 0, -1);
+        p.Sprite(k.mHeader, l.iHeader, 0);
+        p.Text(2, l.iHeader + 88, 112, displayHeaderText(l.iFaction), 0, -1, giAlignCentre);
     }
 
     if (l.iFade != 0) {
         const int a = std::min(l.iFade, 127);
         const int iLeaderX = std::max(0, 1125 - 15 * l.iFade);
-        set_trans_blender(0, 0, 0, a + a / 2);
-        drawTransRect(mBuffer, 0, 150, sys_iScreenWidth, 330, giColorChart[BannerRow_(k)][2]);
-        set_trans_blender(0, 0, 0, giRestingTranslucency);
-        Sprite_(k.mLeaderFull, iLeaderX, 0);
-        txtCenter(5, 320, 224, BannerTitle_(k), 0, -1);
-        txtCenter(2, 320, 260, BannerUnits_(k), 0, -1);
-        if (k.iFlags != -1) txtCenter(2, 320, 280, BannerFlags_(k), 0, -1);
+        p.Shade(0, 150, sys_iScreenWidth, 330, giColorChart[BannerRow_(k)][2], a + a / 2);
+        p.Sprite(k.mLeaderFull, iLeaderX, 0);
+        p.Text(5, 320, 224, BannerTitle_(k), 0, -1, giAlignCentre);
+        p.Text(2, 320, 260, BannerUnits_(k), 0, -1, giAlignCentre);
+        if (k.iFlags != -1) p.Text(2, 320, 280, BannerFlags_(k), 0, -1, giAlignCentre);
     }
 }
 
 }  // namespace
 
-int CMainLoop::Display_() {
+int CMainLoop::Display_(int iDue) {
     cPicture.Clear();
     if (iStatWindow != -1) {
         // The clicks come after the picture: this frame shows the page they turn from.
-        const int iUnit = iStatWindow, iPage = iStatPage;
-        DescribeStats_(cPicture, iUnit, iPage);
+        DisplayStats_(cPicture, iStatWindow, iStatPage);
         StatsClicks_();
-        displayAllOver(cPicture, [this, iUnit, iPage] { DisplayStats_(iUnit, iPage); });
+        displayAll(cPicture, iDue);
         return 0;
     }
-    // The unit step comes before the picture that shows its result; the map's own
-    // drawing does not depend on it, as no unit placed on the map is left in a battle.
-    unitUpdate();
+    // The unit step comes before the picture that shows its result.
+    iDue = std::min(iDue, unitUpdate());
     // The header keeps away from the mouse.
     if (mouse_x <= 223) iHeader = giHeaderRight;
     else if (mouse_x > 415) iHeader = giHeaderLeft;
-    DescribeScreen_(*this, cPicture);
-    displayAllOver(cPicture, [this] { DrawScreen_(*this); });
-    map.Pulse();  // every frame, drawn or not
+    DrawScreen_(*this, cPicture);
+    // The floating texts drawn rise for the next frame.
+    iDue = std::min(iDue, msg.Age());
+    displayAll(cPicture, iDue);
+    map.Pulse(timeTicksPast());
     return 0;
 }

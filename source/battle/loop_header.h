@@ -4,8 +4,10 @@
 
 #include "data/map_camera.h"
 
+#include "system/sys_time.h"
+
 struct BITMAP;
-class CPictureKey;
+class CPicture;
 
 // Pages of the unit status window.
 inline constexpr int STAT_PROFILE = 0;
@@ -44,22 +46,23 @@ public:
     int Main();
 
     // The parts of Main, public so that tests can run them one by one: the battle's
-    // start, one frame up to its drawing (Step_), the drawing that ends the frame
-    // (Display_), and the battle's end, which returns the winner.
+    // start, one frame up to its drawing (Step_, which returns the ticks until the
+    // battle next changes by itself), the drawing that ends the frame (Display_,
+    // which is told that), and the battle's end, which returns the winner.
     int Begin_();
     int Step_();
-    int Display_();
+    int Display_(int iDue = giLongestRest);
     int End_();
     int FactionCheck_();
     int FindMouse_();
     int MoveMap_(int iDirection);
+    // The camera's running step; returns the ticks until it next moves (1 while it runs).
     int ScrollMap_();
     int SetUnit_(int iUnit, int x, int y);
-    // The status window of unit iUnit at page iPage, drawn; its clicks, handled;
-    // and what it is drawn from, added to a picture's key.
-    int DisplayStats_(int iUnit, int iPage);
+    // The status window of unit iUnit at page iPage, drawn into a picture; its
+    // clicks, handled.
+    int DisplayStats_(CPicture& cPicture, int iUnit, int iPage) const;
     void StatsClicks_();
-    void DescribeStats_(CPictureKey& cKey, int iUnit, int iPage) const;
 };
 
 extern CMainLoop loop;

@@ -7,23 +7,19 @@
 #include "data/faction_data.h"
 #include "data/type_data.h"
 #include "data/unit_data.h"
-#include "gui/gui_main.h"
 #include "system/globals.h"
 #include "system/sys_font.h"
 #include "system/sys_input.h"
+#include "system/sys_picture.h"
 
 namespace {
 
 constexpr int iPages = 3;
 
-void Masked_(BITMAP* m, int x, int y) {
-    if (m) draw_sprite(mBuffer, m, x, y);
-}
-
 // A label in font 2 at (x, y) and its value in font 5 right-aligned to vx, 16 higher.
-void Figure_(const char* tLabel, int x, int y, int iValue, int vx) {
-    txtOut(2, x, y, txt.Get(tLabel), 0, -1);
-    txtRight(5, vx, y - 16, txtInt(iValue), 0, -1);
+void Figure_(CPicture& p, const char* tLabel, int x, int y, int iValue, int vx) {
+    p.Text(2, x, y, txt.Get(tLabel), 0, -1, giAlignLeft);
+    p.Text(5, vx, y - 16, txtInt(iValue), 0, -1, giAlignRight);
 }
 
 struct stStatEntry {
@@ -43,14 +39,16 @@ const stStatEntry sStatEntries[] = {
 
 }  // namespace
 
-int CMainLoop::DisplayStats_(int iUnit, int iPage) {
+int CMainLoop::DisplayStats_(CPicture& p, int iUnit, int iPage) const {
     const CUnit& u = unit[iUnit];
     const CClass& c = rank[u.iClass];
-    if (mStatBG[0]) blit(mStatBG[0], mBuffer, 0, 0, 0, 0, sys_iScreenWidth, sys_iScreenHeight);
-    Masked_(faction[u.iFaction].mLeaderFull, 0, 0);
-    Masked_(mStatBG[1], 0, 0);
-    txtOut(5, 32, 16, u.tName, 0, -1);
-    txtOut(2, 48, 52, c.tName, 0, -1);
+    // Black where a backdrop that did not load leaves the screen bare.
+    p.Fill(makecol(0, 0, 0));
+    p.Blit(mStatBG[0], 0, 0, 0, 0, sys_iScreenWidth, sys_iScreenHeight);
+    p.Sprite(faction[u.iFaction].mLeaderFull, 0, 0);
+    p.Sprite(mStatBG[1], 0, 0);
+    p.Text(5, 32, 16, u.tName, 0, -1, giAlignLeft);
+    p.Text(2, 48, 52, c.tName, 0, -1, giAlignLeft);
 
     const struct {
         const char* tLabel;
@@ -62,61 +60,39 @@ int CMainLoop::DisplayStats_(int iUnit, int iPage) {
                  {"MP", 384, u.iMP, u.iMaxMP},
                  {"EXP", 416, u.iEXP, u.iNext}};
     for (const auto& r : sRows) {
-        Figure_(r.tLabel, 64, r.y, r.iValue, 144);
-        txtOut(2, 160, r.y, "/ " + txtInt(r.iMax), 0, -1);
+        Figure_(p, r.tLabel, 64, r.y, r.iValue, 144);
+        p.Text(2, 160, r.y, "/ " + txtInt(r.iMax), 0, -1, giAlignLeft);
     }
 
     if (iPage == STAT_PROFILE) {
-        Masked_(mStatBG[3], 0, 0);
-        txtOut(5, 272, 96, txt.Get("profile"), 0, -1);
-        txtOut(2, 288, 144, u.tDescription + "/n /n " + c.tDescription, 288, -1);
+        p.Sprite(mStatBG[3], 0, 0);
+        p.Text(5, 272, 96, txt.Get("profile"), 0, -1, giAlignLeft);
+        p.Text(2, 288, 144, u.tDescription + "/n /n " + c.tDescription, 288, -1, giAlignLeft);
     } else if (iPage == STAT_STATS) {
-        Masked_(mStatBG[2], 0, 0);
-        txtOut(5, 272, 96, txt.Get("stats"), 0, -1);
+        p.Sprite(mStatBG[2], 0, 0);
+        p.Text(5, 272, 96, txt.Get("stats"), 0, -1, giAlignLeft);
         const int iValues[] = {u.iSTR, u.iMAG, u.iDEX, u.iCON, u.iRES, u.iSPD, u.iAGL,
                                u.iLUK, u.iBLD, u.iMOV, u.iSTR, unitHit(iUnit), unitAvoid(iUnit), 0};
         for (int i = 0; i < 14; i++)
-            Figure_(sStatEntries[i].tLabel, sStatEntries[i].x, sStatEntries[i].y, iValues[i],
+            Figure_(p, sStatEntries[i].tLabel, sStatEntries[i].x, sStatEntries[i].y, iValues[i],
                     sStatEntries[i].vx);
     } else if (iPage == STAT_SKILLS) {
-        Masked_(mStatBG[3], 0, 0);
-        txtOut(5, 272, 96, txt.Get("skills"), 0, -1);
+        p.Sprite(mStatBG[3], 0, 0);
+        p.Text(5, 272, 96, txt.Get("skills"), 0, -1, giAlignLeft);
         int r = 0;
         for (int i = 0; i < giTotalSkills && i < giMaxSkills; i++) {
             const CSkill& s = skill[i];
             if (u.iSkill[i] <= 0 || s.bHidden) continue;
             const int y = 144 + 32 * r;
-            Masked_(mStatBG[4], 272, y);
-            Masked_(s.mIcon, 272, y);
-            txtOut(2, 320, y + 16, s.tNamePlural, 0, -1);
-            txtRight(5, 544, y, txtInt(u.iSkill[i]), 0, -1);
-            txtRight(2, 576, y + 16, "/ " + txtInt(s.iMaxLevel), 0, -1);
+            p.Sprite(mStatBG[4], 272, y);
+            p.Sprite(s.mIcon, 272, y);
+            p.Text(2, 320, y + 16, s.tNamePlural, 0, -1, giAlignLeft);
+            p.Text(5, 544, y, txtInt(u.iSkill[i]), 0, -1, giAlignRight);
+            p.Text(2, 576, y + 16, "/ " + txtInt(s.iMaxLevel), 0, -1, giAlignRight);
             r++;
         }
     }
     return 0;
-}
-
-void CMainLoop::DescribeStats_(CPictureKey& cKey, int iUnit, int iPage) const {
-    const CUnit& u = unit[iUnit];
-    const CClass& c = rank[u.iClass];
-    cKey.Add(iUnit);
-    cKey.Add(iPage);
-    for (const BITMAP* m : mStatBG) cKey.Add(m);
-    cKey.Add(faction[u.iFaction].mLeaderFull);
-    for (const std::string* t : {&u.tName, &u.tDescription, &c.tName, &c.tDescription})
-        cKey.Add(*t);
-    for (int v : {u.iLev, c.iMaxLEV, u.iHP, u.iMaxHP, u.iMP, u.iMaxMP, u.iEXP, u.iNext, u.iSTR,
-                  u.iMAG, u.iDEX, u.iCON, u.iRES, u.iSPD, u.iAGL, u.iLUK, u.iBLD, u.iMOV,
-                  unitHit(iUnit), unitAvoid(iUnit)})
-        cKey.Add(v);
-    for (int i = 0; i < giTotalSkills && i < giMaxSkills; i++) {
-        cKey.Add(u.iSkill[i]);
-        cKey.Add(skill[i].mIcon);
-        cKey.Add(skill[i].bHidden);
-        cKey.Add(skill[i].tNamePlural);
-        cKey.Add(skill[i].iMaxLevel);
-    }
 }
 
 void CMainLoop::StatsClicks_() {

@@ -18,14 +18,16 @@ int mpWin(int iTeam) {
     txtNew(2, 320, 260, faction[iTeam].tName + " " + txt.Get("winner"), 5, 0, 1, 0);
     const int iWhite = makecol(255, 255, 255);
     screenOut(32, iWhite);
+    // Black where the backdrop, drawn masked, leaves the screen bare.
+    CPicture cPicture;
+    cPicture.Fill(makecol(0, 0, 0));
+    cPicture.Sprite(mBG, 0, 0);
     // The first frame is composed without being shown, so it can fade in.
-    draw_sprite(mBuffer, mBG, 0, 0);
     sys_bDisplay = false;
-    displayAll();
+    displayAll(cPicture);
     sys_bDisplay = true;
     screenIn(32, iWhite);
-    while (!keyCheck(KEY_ESC) && !mouseClick(1) && !mouseClick(2))
-        displayAllOver([mBG] { draw_sprite(mBuffer, mBG, 0, 0); });
+    while (!keyCheck(KEY_ESC) && !mouseClick(1) && !mouseClick(2)) displayAll(cPicture);
     guiKillAll();
     destroy_bitmap(mBG);
     return 0;

@@ -26,7 +26,6 @@ void cameraMove(stCamera& c, int iDirection) {
     const bool bHorizontal = iDirection == 6 || iDirection == 4;
     int& iWaiter = bHorizontal ? c.iWaiterX : c.iWaiterY;
     int& iOffset = bHorizontal ? c.iOffsetXX : c.iOffsetYY;
-    timeDue(1);  // the request goes on, and its step starts when the countdown is out
     if (iWaiter > 0) iWaiter--;
     if (iOffset != 0 || iWaiter != 0) return;
     const int iStep = giTileX / c.iScrollSpeed;
@@ -35,7 +34,7 @@ void cameraMove(stCamera& c, int iDirection) {
     iWaiter = giTileX / iStep;
 }
 
-void cameraScroll(stCamera& c) {
+int cameraScroll(stCamera& c) {
     const int iStep = giTileX / c.iScrollSpeed;
     for (int* p : {&c.iOffsetXX, &c.iOffsetYY}) {
         if (*p > 0) *p += iStep;
@@ -43,14 +42,22 @@ void cameraScroll(stCamera& c) {
     }
     Settle_(c.iOffsetXX, c.iOffsetX);
     Settle_(c.iOffsetYY, c.iOffsetY);
-    if (c.iOffsetXX != 0 || c.iOffsetYY != 0) timeDue(1);  // the step runs on
+    return c.iOffsetXX != 0 || c.iOffsetYY != 0 ? 1 : giLongestRest;
 }
 
-void cameraRequests(stCamera& c, int iSizeX, int iSizeY) {
-    if ((mouse_x > sys_iScreenWidth - iEdge || key[KEY_RIGHT]) && c.iOffsetX < iSizeX - giTilesWide)
-        cameraMove(c, 6);
-    if ((mouse_x < iEdge || key[KEY_LEFT]) && c.iOffsetX > 0) cameraMove(c, 4);
-    if ((mouse_y > sys_iScreenHeight - iEdge || key[KEY_DOWN]) && c.iOffsetY < iSizeY - giTilesHigh)
-        cameraMove(c, 2);
-    if ((mouse_y < iEdge || key[KEY_UP]) && c.iOffsetY > 0) cameraMove(c, 8);
+int cameraRequests(stCamera& c, int iSizeX, int iSizeY) {
+    const bool bAsked[] = {
+        (mouse_x > sys_iScreenWidth - iEdge || key[KEY_RIGHT]) && c.iOffsetX < iSizeX - giTilesWide,
+        (mouse_x < iEdge || key[KEY_LEFT]) && c.iOffsetX > 0,
+        (mouse_y > sys_iScreenHeight - iEdge || key[KEY_DOWN]) && c.iOffsetY < iSizeY - giTilesHigh,
+        (mouse_y < iEdge || key[KEY_UP]) && c.iOffsetY > 0,
+    };
+    const int iDirections[] = {6, 4, 2, 8};
+    bool bAny = false;
+    for (int i = 0; i < 4; i++) {
+        if (!bAsked[i]) continue;
+        cameraMove(c, iDirections[i]);
+        bAny = true;
+    }
+    return bAny ? 1 : giLongestRest;
 }

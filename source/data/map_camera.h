@@ -13,12 +13,17 @@ struct stCamera {
     int iWaiterY = 0;
 };
 
+// The functions that may change the view by themselves in later frames return
+// the ticks until they next do: 1 while a step runs or is asked for, else
+// giLongestRest.
+
 // Asks for a one-cell step in keypad direction iDirection (6 right, 4 left, 2 down,
 // 8 up); it starts when its axis has no step running and its countdown has run out.
 void cameraMove(stCamera& c, int iDirection);
 // Advances running steps by one frame; a step that has covered a cell moves the view.
-void cameraScroll(stCamera& c);
+int cameraScroll(stCamera& c);
 // The steps asked for this frame by the mouse at the screen's edges (within 32
 // pixels) and the held arrow keys, in the order right, left, down, up, while the
-// view can move that way over a map of iSizeX by iSizeY cells.
-void cameraRequests(stCamera& c, int iSizeX, int iSizeY);
+// view can move that way over a map of iSizeX by iSizeY cells. A request goes on
+// for as long as the key is held or the mouse stays, with no input coming.
+int cameraRequests(stCamera& c, int iSizeX, int iSizeY);

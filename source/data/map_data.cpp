@@ -27,7 +27,6 @@ int CMap::Clear() {
 
 int CMap::LoadTiles(const std::string& tFileName) {
     rulesetImage(mTiles, tFileName, "tiles", true);
-    giTilesLoaded++;
     return 0;
 }
 

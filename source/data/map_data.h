@@ -7,7 +7,7 @@
 #include "system/header.h"
 
 struct BITMAP;
-class CPictureKey;
+class CPicture;
 
 inline constexpr int giMaxMapSize = 120;
 inline constexpr int giMaxTileVariant = 18;  // variants 0 to 18
@@ -42,20 +42,18 @@ public:
     // Loads the tile set through the image search ("tiles"), pink made transparent.
     int LoadTiles(const std::string& tFileName);
     int ToggleGrid();
-    // Draws the 22 by 17 cells from one left of and above cell (iX, iY), whose corner
-    // goes to pixel (iOffsetX, iOffsetY): terrain with its blended edges, the reach
-    // overlay (and one step of its pulse), the grid, flags and placed units. The
-    // last two arguments do not change the drawing.
+    // Draws into the back buffer at once the 22 by 17 cells from one left of and
+    // above cell (iX, iY), whose corner goes to pixel (iOffsetX, iOffsetY), and
+    // steps the reach overlay's pulse once. The last two arguments do not change
+    // the drawing.
     int Display(int iX, int iY, int iOffsetX, int iOffsetY, bool bObjectsOn, int iWorkingLayer);
-    // The drawing of Display without the step of the pulse, for a screen that
-    // draws only the frames that change and steps the pulse in every frame.
-    void Draw(int iX, int iY, int iOffsetX, int iOffsetY);
-    // One step of the reach overlay's pulse.
-    void Pulse();
-    // Adds to a picture's key everything that Draw draws from.
-    void Describe(CPictureKey& cKey, int iX, int iY, int iOffsetX, int iOffsetY) const;
+    // What Display draws, into a picture: terrain with its blended edges, the
+    // reach overlay, the grid, flags and placed units.
+    void Draw(CPicture& cPicture, int iX, int iY, int iOffsetX, int iOffsetY);
+    // The reach overlay's pulse, by one step a tick: iTicks steps.
+    void Pulse(int iTicks);
     // The grid lines over the same window, cell (0, 0) at pixel (iX, iY).
-    int Grid(int iX, int iY);
+    int Grid(CPicture& cPicture, int iX, int iY) const;
 
 private:
     void ClearFlags_();
@@ -64,10 +62,9 @@ private:
     void ClearUnits_();
     void DisplayTile_(BITMAP* mTo, int iX, int iY, int iAtX, int iAtY);
     // The terrain layers of the window, through the kept copy of the last one.
-    void DisplayTerrain_(int iX, int iY, int iOffsetX, int iOffsetY);
+    void DisplayTerrain_(CPicture& cPicture, int iX, int iY, int iOffsetX, int iOffsetY);
     void CacheArea_(int iX, int iY, int x0, int y0, int x1, int y1);
 };
 
 extern CMap map;
 extern int giTotalUnits;  // cells that hold a placed unit
-extern int giTilesLoaded;  // tile sets loaded so far: a new one redraws the terrain

@@ -8,9 +8,10 @@
 #include "data/map_data.h"
 #include "data/map_terrain-data.h"
 #include "data/unit_data.h"
-#include "gui/gui_main.h"
 #include "system/globals.h"
 #include "system/sys_draw.h"
+#include "system/sys_image-watch.h"
+#include "system/sys_picture.h"
 
 namespace {
 
@@ -83,7 +84,9 @@ void InnerPieces_(const stSides& b, int* iPieces, int& iCount) {
 // (32 (j + 1), 32 (i + 1)) there, so the whole bitmap goes to the window's
 // corner less one cell and the overhang. Drawn masked it gives the very pixels
 // that the pieces drawn one by one give. It is redrawn only where what it was
-// drawn from has changed, and shifted when the camera moves to another cell.
+// drawn from has changed, and shifted when the camera moves to another cell;
+// each change gives it a new number (sys_image-watch), so that a picture of it
+// is another picture.
 constexpr int iCacheColumns = iWindowColumns - iWindowFirst;  // 22
 constexpr int iCacheRows = iWindowRows - iWindowFirst;        // 17
 constexpr int iCacheW = giTileX * iCacheColumns;
@@ -96,12 +99,13 @@ constexpr int iRegionH = iCacheRows + 2;
 struct stTerrainCache {
     BITMAP* m = nullptr;
     bool bValid = false;
-    int iDrawn = 0;  // changes of the kept pieces: each makes another terrain picture
     const CMap* pMap = nullptr;
     int iX = 0, iY = 0;  // the window's first full cell
     int iSizeX = 0, iSizeY = 0;
+    // The tile set by its address and its number: a new one at the old one's
+    // address is another tile set.
     const BITMAP* mTiles = nullptr;
-    int iTilesLoaded = 0;
+    int iTilesSerial = 0;
     int iSlotsUsed = 0;
     int iPres[giMaxTerrains] = {};
     int iSmooth[giMaxTerrains] = {};
@@ -128,7 +132,7 @@ bool SameColumn_(const CMap& c, const stTerrainCache& k, int x, int y0, int y1) 
 bool CacheHolds_(const CMap& c, int iX, int iY) {
     const stTerrainCache& k = gCache;
     if (!k.bValid || k.pMap != &c || k.iSizeX != c.iSizeX || k.iSizeY != c.iSizeY ||
-        k.mTiles != c.mTiles || k.iTilesLoaded != giTilesLoaded ||
+        k.mTiles != c.mTiles || k.iTilesSerial != gfxImageSerial(c.mTiles) ||
         bitmap_color_depth(k.m) != bitmap_color_depth(mBuffer) ||
         k.iSlotsUsed != giTerrainSlotsUsed ||
         !std::equal(k.iPres, k.iPres + giMaxTerrains, giTerrainPres))
@@ -154,7 +158,7 @@ void Record_(const CMap& c, int iX, int iY) {
     k.iSizeX = c.iSizeX;
     k.iSizeY = c.iSizeY;
     k.mTiles = c.mTiles;
-    k.iTilesLoaded = giTilesLoaded;
+    k.iTilesSerial = gfxImageSerial(c.mTiles);
     k.iSlotsUsed = giTerrainSlotsUsed;
     std::copy(giTerrainPres, giTerrainPres + giMaxTerrains, k.iPres);
     for (int t = 0; t < giMaxTerrains; t++) k.iSmooth[t] = terrain[t].iSmooth;
@@ -166,15 +170,6 @@ void Record_(const CMap& c, int iX, int iY) {
                 k.iTerrain[l][rx][ry] = bIn ? c.iTerrain[l][x][y] : 0;
                 k.iTile[l][rx][ry] = bIn ? c.iTile[l][x][y] : 0;
             }
-}
-
-// The same number for as long as the window at (iX, iY) shows the terrain last
-// drawn into the cache, for a picture's key; a number used by no other picture
-// when the cache does not hold that window, as its next drawing changes it.
-int TerrainStamp_(const CMap& c, int iX, int iY) {
-    static int iStale = 0;
-    if (gCache.iX == iX && gCache.iY == iY && CacheHolds_(c, iX, iY)) return gCache.iDrawn;
-    return --iStale;
 }
 
 // Moves the cached pieces by whole cells, as the camera moved by (dx, dy) cells.
@@ -193,8 +188,6 @@ void Shift_(BITMAP* m, int dx, int dy) {
 }
 
 }  // namespace
-
-int giTilesLoaded = 0;
 
 void CMap::DisplayTile_(BITMAP* mTo, int iX, int iY, int iAtX, int iAtY) {
     if (!mTiles) return;
@@ -248,7 +241,7 @@ void CMap::CacheArea_(int iX, int iY, int x0, int y0, int x1, int y1) {
     set_clip_rect(m, 0, 0, m->w - 1, m->h - 1);
 }
 
-void CMap::DisplayTerrain_(int iX, int iY, int iOffsetX, int iOffsetY) {
+void CMap::DisplayTerrain_(CPicture& cPicture, int iX, int iY, int iOffsetX, int iOffsetY) {
     stTerrainCache& k = gCache;
     if (k.m && bitmap_color_depth(k.m) != bitmap_color_depth(mBuffer)) {
         destroy_bitmap(k.m);
@@ -260,92 +253,92 @@ void CMap::DisplayTerrain_(int iX, int iY, int iOffsetX, int iOffsetY) {
     }
     const int dx = iX - k.iX, dy = iY - k.iY;
     const bool bHolds = CacheHolds_(*this, iX, iY);
-    if (!bHolds || dx != 0 || dy != 0) k.iDrawn++;
-    if (!bHolds || std::abs(dx) >= iCacheColumns || std::abs(dy) >= iCacheRows) {
-        CacheArea_(iX, iY, 0, 0, iCacheW, iCacheH);
-    } else if (dx != 0 || dy != 0) {
-        Shift_(k.m, dx, dy);
-        // The cells new to the window, and the rows of pieces at the top and
-        // bottom edge that lost or gained an overhang from beyond the window.
-        const int iLiftedRows = giTileY * std::abs(dy) + iPieceLift;
-        if (dx > 0) CacheArea_(iX, iY, iCacheW - giTileX * dx, 0, iCacheW, iCacheH);
-        if (dx < 0) CacheArea_(iX, iY, 0, 0, giTileX * -dx, iCacheH);
-        if (dy > 0) {
-            CacheArea_(iX, iY, 0, iCacheH - iLiftedRows, iCacheW, iCacheH);
-            CacheArea_(iX, iY, 0, 0, iCacheW, iPieceLift);
+    if (!bHolds || dx != 0 || dy != 0) {
+        if (!bHolds || std::abs(dx) >= iCacheColumns || std::abs(dy) >= iCacheRows) {
+            CacheArea_(iX, iY, 0, 0, iCacheW, iCacheH);
+        } else {
+            Shift_(k.m, dx, dy);
+            // The cells new to the window, and the rows of pieces at the top and
+            // bottom edge that lost or gained an overhang from beyond the window.
+            const int iLiftedRows = giTileY * std::abs(dy) + iPieceLift;
+            if (dx > 0) CacheArea_(iX, iY, iCacheW - giTileX * dx, 0, iCacheW, iCacheH);
+            if (dx < 0) CacheArea_(iX, iY, 0, 0, giTileX * -dx, iCacheH);
+            if (dy > 0) {
+                CacheArea_(iX, iY, 0, iCacheH - iLiftedRows, iCacheW, iCacheH);
+                CacheArea_(iX, iY, 0, 0, iCacheW, iPieceLift);
+            }
+            if (dy < 0) {
+                CacheArea_(iX, iY, 0, 0, iCacheW, iLiftedRows);
+                CacheArea_(iX, iY, 0, iCacheH - iPieceLift, iCacheW, iCacheH);
+            }
         }
-        if (dy < 0) {
-            CacheArea_(iX, iY, 0, 0, iCacheW, iLiftedRows);
-            CacheArea_(iX, iY, 0, iCacheH - iPieceLift, iCacheW, iCacheH);
-        }
+        Record_(*this, iX, iY);
+        gfxImageChanged(k.m);
     }
-    Record_(*this, iX, iY);
-    drawSprite(mBuffer, k.m, iOffsetX + giTileX * iWindowFirst,
-               iOffsetY + giTileY * iWindowFirst - iPieceLift);
+    cPicture.Sprite(k.m, iOffsetX + giTileX * iWindowFirst,
+                    iOffsetY + giTileY * iWindowFirst - iPieceLift);
 }
 
 int CMap::Display(int iX, int iY, int iOffsetX, int iOffsetY, bool, int) {
-    Draw(iX, iY, iOffsetX, iOffsetY);
-    Pulse();
+    static CPicture cPicture;  // kept for its storage
+    cPicture.Clear();
+    Draw(cPicture, iX, iY, iOffsetX, iOffsetY);
+    cPicture.Paint();
+    Pulse(1);
     return 0;
 }
 
-void CMap::Draw(int iX, int iY, int iOffsetX, int iOffsetY) {
-    DisplayTerrain_(iX, iY, iOffsetX, iOffsetY);
+void CMap::Draw(CPicture& cPicture, int iX, int iY, int iOffsetX, int iOffsetY) {
+    DisplayTerrain_(cPicture, iX, iY, iOffsetX, iOffsetY);
 
+    // The overlay's squares never overlap: they are taken column by column, as
+    // the cells lie in memory.
     const int g = iGlowValue / 2;
-    ForWindow_(iX, iY, iOffsetX, iOffsetY, [&](int x, int y, int px, int py) {
-        const int iColor = ReachColor_(iRange[x][y], g);
-        if (iColor != -1) drawTransRect(mBuffer, px + 1, py + 1, px + 31, py + 31, iColor);
-    });
-    solid_mode();  // also when no cell was drawn
+    for (int j = iWindowFirst; j < iWindowColumns; j++)
+        for (int i = iWindowFirst; i < iWindowRows; i++) {
+            const int x = iX + j, y = iY + i;
+            if (!InGrid_(x, y)) continue;
+            const int iColor = ReachColor_(iRange[x][y], g);
+            const int px = iOffsetX + giTileX * j, py = iOffsetY + giTileY * i;
+            if (iColor != -1)
+                cPicture.Shade(px + 1, py + 1, px + 31, py + 31, iColor, giRestingTranslucency);
+        }
 
-    if (bGrid) Grid(iOffsetX, iOffsetY);
+    if (bGrid) Grid(cPicture, iOffsetX, iOffsetY);
 
+    // Every flag, then every placed unit, each row by row: the cells of the
+    // units are noted while the flags are drawn.
+    static int iUnitCells[iCacheColumns * iCacheRows][4];  // x, y, px, py
+    int n = 0;
     ForWindow_(iX, iY, iOffsetX, iOffsetY, [&](int x, int y, int px, int py) {
         const int f = iFlag[x][y];
-        if (f >= 0 && f < giMaxFactions && faction[f].mBanner)
-            drawSprite(mBuffer, faction[f].mBanner, px - 32, py - 48);
+        if (f >= 0 && f < giMaxFactions) cPicture.Sprite(faction[f].mBanner, px - 32, py - 48);
+        if (iGeneric[x][y] != 0) {
+            int* c = iUnitCells[n++];
+            c[0] = x, c[1] = y, c[2] = px, c[3] = py;
+        }
     });
-    ForWindow_(iX, iY, iOffsetX, iOffsetY, [&](int x, int y, int px, int py) {
-        if (iGeneric[x][y] != 0) unitDisplay(iGeneric[x][y], iFaction[x][y], 0, px, py);
-    });
+    for (int k = 0; k < n; k++) {
+        const int* c = iUnitCells[k];
+        unitDisplay(cPicture, iGeneric[c[0]][c[1]], iFaction[c[0]][c[1]], 0, c[2], c[3]);
+    }
 }
 
-void CMap::Pulse() {
-    if (iGlowAt == 0 || iGlowValue <= 0) iGlowAt = 2;
-    else if (iGlowValue > 126) iGlowAt = -2;
-    iGlowValue += iGlowAt;
+void CMap::Pulse(int iTicks) {
+    for (int i = 0; i < iTicks; i++) {
+        if (iGlowAt == 0 || iGlowValue <= 0) iGlowAt = 2;
+        else if (iGlowValue > 126) iGlowAt = -2;
+        iGlowValue += iGlowAt;
+    }
 }
 
-void CMap::Describe(CPictureKey& cKey, int iX, int iY, int iOffsetX, int iOffsetY) const {
-    cKey.Add(iX);
-    cKey.Add(iY);
-    cKey.Add(iOffsetX);
-    cKey.Add(iOffsetY);
-    cKey.Add(TerrainStamp_(*this, iX, iY));
-    cKey.Add(bGrid);
-    bool bReach = false;
-    ForWindow_(iX, iY, iOffsetX, iOffsetY, [&](int x, int y, int px, int py) {
-        const bool bLit = Lit_(iRange[x][y]);
-        bReach = bReach || bLit;
-        cKey.Add(bLit ? iRange[x][y] : 0);
-        const int f = iFlag[x][y];
-        cKey.Add(f >= 0 && f < giMaxFactions ? faction[f].mBanner : nullptr);
-        cKey.Add(iGeneric[x][y]);
-        if (iGeneric[x][y] != 0) unitDescribe(cKey, iGeneric[x][y], iFaction[x][y], 0, px, py);
-    });
-    // The pulse shows only where the overlay is drawn.
-    if (bReach) cKey.Add(iGlowValue / 2);
-}
-
-int CMap::Grid(int iX, int iY) {
+int CMap::Grid(CPicture& cPicture, int iX, int iY) const {
     const int iBlack = makecol(0, 0, 0);
     for (int i = iWindowFirst; i < iWindowRows; i++)
         for (int j = iWindowFirst; j < iWindowColumns; j++) {
             const int x = iX + giTileX * j, y = iY + giTileY * i;
-            drawTransRect(mBuffer, x, y, x + 31, y, iBlack);
-            drawTransRect(mBuffer, x, y + 1, x, y + 31, iBlack);
+            cPicture.Shade(x, y, x + 31, y, iBlack, giRestingTranslucency);
+            cPicture.Shade(x, y + 1, x, y + 31, iBlack, giRestingTranslucency);
         }
     return 0;
 }

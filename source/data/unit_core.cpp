@@ -10,10 +10,8 @@
 #include "data/faction_data.h"
 #include "data/map_data.h"
 #include "data/map_terrain-data.h"
-#include "gui/gui_main.h"
 #include "system/globals.h"
-#include "system/sys_draw.h"
-#include "system/sys_opaque.h"
+#include "system/sys_picture.h"
 #include "system/sys_time.h"
 
 namespace {
@@ -45,25 +43,29 @@ void Walk_(CUnit& u) {
     }
 }
 
-}  // namespace
-
-int unitNextFrame() {
+// The sprite frame the next tick moves the shared clock to.
+int NextFrame_() {
     if (giUnitBob[1] + 1 < iBobTicks) return giUnitBob[0];
     return giUnitBob[0] + 1 >= iBobFrames ? 0 : giUnitBob[0] + 1;
 }
 
+}  // namespace
+
 int unitUpdate() {
     // The clock counts the ticks its frames stood for: a frame at rest may have
     // slept through several, never past the clock's next change (it is due then).
+    const int iFrame = giUnitBob[0];
     for (int i = timeTicksPast(); i > 0; i--) {
-        giUnitBob[0] = unitNextFrame();
+        giUnitBob[0] = NextFrame_();
         if (++giUnitBob[1] >= iBobTicks) giUnitBob[1] = 0;
     }
-    timeDue(iBobTicks - giUnitBob[1]);
+    // A screen may draw its units before their step: a frame that turned is shown
+    // by the next frame, a tick later.
+    int iDue = giUnitBob[0] != iFrame ? 1 : iBobTicks - giUnitBob[1];
     for (CUnit& u : unit) {
         if (!u.bActive) continue;
         // A walk or a running bar (and the removal it may end in) goes on next frame.
-        if (u.bMoving || u.iHPBar != u.iHP) timeDue(1);
+        if (u.bMoving || u.iHPBar != u.iHP) iDue = 1;
         if (u.iHPBar > u.iHP) u.iHPBar--;
         else if (u.iHPBar < u.iHP) u.iHPBar++;
         if (u.iHPBar <= 0) {
@@ -73,7 +75,7 @@ int unitUpdate() {
         }
         if (u.bMoving) Walk_(u);
     }
-    return 0;
+    return iDue;
 }
 
 namespace {
@@ -88,31 +90,18 @@ BITMAP* Icon_(int iColor) {
 
 }  // namespace
 
-int unitDisplay(int iClass, int iColor, int iAnim, int iX, int iY, int iFrame) {
+int unitDisplay(CPicture& cPicture, int iClass, int iColor, int iAnim, int iX, int iY,
+                int iFrame) {
     if (!Drawable_(iClass)) return 0;
-    drawMasked(rank[iClass].mUnit, mBuffer, giUnitSourceX + giUnitWidth * Frame_(iClass, iFrame),
-               giUnitSourceY + giUnitHeight * iAnim, iX - giUnitOffsetX, iY - giUnitOffsetY,
-               giUnitWidth, giUnitHeight);
-    if (BITMAP* mIcon = Icon_(iColor)) drawSprite(mBuffer, mIcon, iX + 20, iY + 20);
+    unitSprite(cPicture, rank[iClass].mUnit, iAnim, Frame_(iClass, iFrame), iX, iY);
+    cPicture.Sprite(Icon_(iColor), iX + 20, iY + 20);
     return 0;
 }
 
-void unitDescribe(CPictureKey& cKey, int iClass, int iColor, int iAnim, int iX, int iY,
-                  int iFrame) {
-    if (!Drawable_(iClass)) {
-        cKey.Add(-1);
-        return;
-    }
-    cKey.Add(rank[iClass].mUnit);
-    cKey.Add(iAnim);
-    cKey.Add(Icon_(iColor));
-    unitDescribeSprite(cKey, rank[iClass].mUnit, iAnim, Frame_(iClass, iFrame), iX, iY);
-}
-
-void unitDescribeSprite(CPictureKey& cKey, BITMAP* mSheet, int iAnim, int iFrame, int iX, int iY) {
-    const stOpaque o = opaqueBounds(mSheet, giUnitSourceX, giUnitSourceY + giUnitHeight * iAnim,
-                                    giUnitWidth, giUnitHeight, iBobFrames);
-    cKey.AddSpot({iX - giUnitOffsetX + o.iX, iY - giUnitOffsetY + o.iY, o.iW, o.iH}, iFrame);
+void unitSprite(CPicture& cPicture, BITMAP* mSheet, int iAnim, int iFrame, int iX, int iY) {
+    cPicture.SheetFrame(mSheet, giUnitSourceX, giUnitSourceY + giUnitHeight * iAnim, iFrame,
+                        iBobFrames, iX - giUnitOffsetX, iY - giUnitOffsetY, giUnitWidth,
+                        giUnitHeight);
 }
 
 int unitAt(int iX, int iY) {

@@ -7,7 +7,7 @@
 #include "system/header.h"
 
 struct BITMAP;
-class CPictureKey;
+class CPicture;
 
 struct sPath {
     int iX;         // cell column
@@ -60,20 +60,19 @@ public:
 extern CUnit unit[giMaxUnits];
 extern int giUnitBob[2];  // [0] the shared sprite frame 0 to 3, [1] its frame counter
 
-// The per-frame step: the sprite clock, hit-point bars, deaths and walking.
+// The per-frame step: the sprite clock, hit-point bars, deaths and walking. The
+// clock counts the ticks the last wait stood for. Returns the ticks until the
+// units' picture next changes by itself: 1 while one walks or a bar runs, and
+// after the clock turned (for a screen that drew the units before the step),
+// else the clock's next turn.
 int unitUpdate();
-// The sprite frame the next unitUpdate moves the shared clock to.
-int unitNextFrame();
 // Draws sprite frame iFrame (0 for classes without animation) of row iAnim of a
 // class sheet for the cell corner (iX, iY), and the faction's icon over it.
-int unitDisplay(int iClass, int iColor, int iAnim, int iX, int iY, int iFrame = giUnitBob[0]);
-// Adds to a picture's key what unitDisplay draws for these arguments.
-void unitDescribe(CPictureKey& cKey, int iClass, int iColor, int iAnim, int iX, int iY,
-                  int iFrame = giUnitBob[0]);
-// Adds to a picture's key sprite frame iFrame of row iAnim of mSheet drawn for
-// the cell corner (iX, iY), as a spot of the key: the frame changes by itself,
-// within the part of the screen that the row's frames cover.
-void unitDescribeSprite(CPictureKey& cKey, BITMAP* mSheet, int iAnim, int iFrame, int iX, int iY);
+int unitDisplay(CPicture& cPicture, int iClass, int iColor, int iAnim, int iX, int iY,
+                int iFrame = giUnitBob[0]);
+// Sprite frame iFrame of row iAnim of a sheet (a class's or a unit's own) for the
+// cell corner (iX, iY).
+void unitSprite(CPicture& cPicture, BITMAP* mSheet, int iAnim, int iFrame, int iX, int iY);
 // The faction of the first active unit on the cell, or -1.
 int unitAt(int iX, int iY);
 int unitHit(int iUnit);

@@ -59,7 +59,7 @@ void CMapProp::Setup() {
 void CMapProp::Core() {
     Setup();
     while (!butCheck(iOkay)) {
-        displayAllOver(mBG);
+        displayAll(mBG);
         // The cells beyond a smaller size keep what they hold.
         if (butCheck(iWidthUp) && map.iSizeX < giMaxMapSize) map.iSizeX++;
         if (butCheck(iWidthDown) && map.iSizeX > iMinWide) map.iSizeX--;

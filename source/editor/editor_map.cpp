@@ -137,14 +137,13 @@ void CMapEditor::Frame_() {
     ClampView_();
     StatusTexts_();
     cPicture.Clear();
-    map.Describe(cPicture, iOffsetX, iOffsetY, iOffsetXX, iOffsetYY);
-    DescribeMarks_();
-    displayAllOver(cPicture, [this] {
-        DrawMap_();
-        DrawMarks_();
-    });
-    StepMap_();
-    Scroll_();
+    // The placed units show the sprite clock before the frame's unit step, the
+    // tool's preview the clock after it.
+    DrawMap_(cPicture);
+    const int iDue = StepMap_();
+    DrawMarks_(cPicture);
+    displayAll(cPicture, std::min(iDue, iScrollDue));
+    iScrollDue = Scroll_();
     guiEZ(1);
     ToolKeys_();
     const int iButtons = mouse_b;
@@ -190,55 +189,31 @@ void CMapEditor::Dodge_() {
     }
 }
 
-void CMapEditor::DrawMarks_() {
-    drawing_mode(DRAW_MODE_TRANS, nullptr, 0, 0);
-    rectfill(mBuffer, iXPos, iYPos, iXPos + giTileX - 1, iYPos + giTileY - 1,
-             makecol(255, 255, 255));
-    solid_mode();
-    DrawPreview_();
+void CMapEditor::DrawMarks_(CPicture& p) const {
+    p.Shade(iXPos, iYPos, iXPos + giTileX - 1, iYPos + giTileY - 1, makecol(255, 255, 255),
+            giRestingTranslucency);
+    DrawPreview_(p);
 }
 
-void CMapEditor::DescribeMarks_() {
-    for (int v : {iXPos, iYPos, mouse_x, mouse_y, iTool}) cPicture.Add(v);
-    switch (iTool) {
-        case giToolTerrain:
-            cPicture.Add(iTerrain);
-            cPicture.Add(iTerrainAlt);
-            cPicture.Add(map.mTiles);
-            break;
-        case giToolUnit:
-            unitDescribe(cPicture, iClass, iFaction, 0, mouse_x + 16, mouse_y + 16, unitNextFrame());
-            break;
-        case giToolFlag:
-            cPicture.Add(faction[iFaction].mBanner);
-            break;
-        default:
-            break;
-    }
-}
-
-void CMapEditor::DrawPreview_() {
+void CMapEditor::DrawPreview_(CPicture& p) const {
     const int px = mouse_x + 16;
     const int py = mouse_y;
     switch (iTool) {
         case giToolTerrain:
             // The outline frames the piece's lower part, the cell it covers.
             if (iTerrain == 0) {
-                rectfill(mBuffer, px - 1, py + 15, px + giTileX, py + giTileHeight, makecol(0, 0, 0));
+                p.Box(px - 1, py + 15, px + giTileX, py + giTileHeight, makecol(0, 0, 0));
             } else {
-                rect(mBuffer, px - 1, py + 15, px + giTileX, py + giTileHeight, makecol(0, 0, 0));
-                if (map.mTiles)
-                    masked_blit(map.mTiles, mBuffer, giTileWidth * (iTerrainAlt + 1),
-                                giTileHeight * iTerrain, px, py, giTileWidth, giTileHeight);
+                p.Frame(px - 1, py + 15, px + giTileX, py + giTileHeight, makecol(0, 0, 0));
+                p.Masked(map.mTiles, giTileWidth * (iTerrainAlt + 1), giTileHeight * iTerrain, px,
+                         py, giTileWidth, giTileHeight);
             }
             break;
         case giToolUnit:
-            // The frame's unit step comes after its picture: the preview shows the
-            // sprite frame it moves the clock to, the placed units the one before.
-            unitDisplay(iClass, iFaction, 0, px, py + 16, unitNextFrame());
+            unitDisplay(p, iClass, iFaction, 0, px, py + 16);
             break;
         case giToolFlag:
-            if (faction[iFaction].mBanner) draw_sprite(mBuffer, faction[iFaction].mBanner, px - 32, py - 48);
+            p.Sprite(faction[iFaction].mBanner, px - 32, py - 48);
             break;
         default:
             break;
@@ -258,10 +233,10 @@ void CMapEditor::StatusTexts_() {
              iTool == giToolUnit ? sWords.tSurplus + txtInt(giMaxUnits - giTotalUnits) : tNone);
 }
 
-void CMapEditor::Scroll_() {
-    cameraScroll(*this);
+int CMapEditor::Scroll_() {
+    const int iDue = cameraScroll(*this);
     ClampView_();
-    cameraRequests(*this, map.iSizeX, map.iSizeY);
+    return std::min(iDue, cameraRequests(*this, map.iSizeX, map.iSizeY));
 }
 
 int CMapEditor::PointerSet_(bool bSet) {

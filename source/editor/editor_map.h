@@ -32,7 +32,10 @@ private:
     int iYPos = 0;
     std::string tFile;     // map file last saved or loaded: the dialogs' default name
     std::string tPath;     // folder of the map files
-    CPictureKey cPicture;  // what this frame's picture is drawn from
+    CPicture cPicture;     // this frame's picture, kept for its storage
+    // Ticks until the view next moves by itself, as the last frame's scroll step
+    // left it: a running step, or a request held on.
+    int iScrollDue = giLongestRest;
     // The status texts' words, looked up when the editing display is set up (the
     // language file's texts stay as they are meanwhile): not a search of the
     // texts in every frame.
@@ -48,12 +51,12 @@ private:
     void Frame_();
     void Dodge_();
     // The square over the cell under the mouse and the tool's preview beside the
-    // pointer; and what they are drawn from, added to the frame's key.
-    void DrawMarks_();
-    void DescribeMarks_();
-    void DrawPreview_();
+    // pointer.
+    void DrawMarks_(CPicture& p) const;
+    void DrawPreview_(CPicture& p) const;
     void StatusTexts_();
-    void Scroll_();
+    // Returns the ticks until the view next moves by itself.
+    int Scroll_();
     void ToolKeys_();
     void LeftButton_(int x, int y);
     void RightButton_(int x, int y);
@@ -74,12 +77,15 @@ private:
     // "okay" or Esc.
     void Notice_(const std::string& tHandle, const std::string& tAfter = "");
     // The map as the view shows it, for the palette and the menu to draw behind them.
-    void DrawMap_();
-    // The map's steps of a frame, drawn or not: the reach overlay's pulse and the
-    // unit step (the sprite clock of the placed units).
-    void StepMap_();
-    // One frame of a screen over the map (the palette, the menu): the map drawn
-    // when it changed, its steps, and the GUI.
+    void DrawMap_(CPicture& p) const;
+    // The map drawn into the back buffer at once, a backdrop for a notice.
+    void PaintMap_() const;
+    // The map's steps of a frame: the reach overlay's pulse and the unit step (the
+    // sprite clock of the placed units). Returns the ticks until the map next
+    // changes by itself.
+    int StepMap_();
+    // One frame of a screen over the map (the palette, the menu): the map, its
+    // steps, and the GUI.
     void FrameOverMap_();
     // The menu's file entries; "new" answers whether the menu is to be left.
     void MenuSave_();

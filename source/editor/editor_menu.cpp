@@ -67,23 +67,26 @@ int UnitsOnMap_() {
 
 }  // namespace
 
-void CMapEditor::DrawMap_() {
-    // A fade in a sub-screen (the help viewer) leaves its own level behind.
-    set_trans_blender(0, 0, 0, giRestingTranslucency);
-    drawFill(mBuffer, makecol(0, 0, 0));  // within the clipping in force, as the rest
-    map.Draw(iOffsetX, iOffsetY, iOffsetXX, iOffsetYY);
+void CMapEditor::DrawMap_(CPicture& p) const {
+    p.Fill(makecol(0, 0, 0));  // where no terrain is drawn
+    map.Draw(p, iOffsetX, iOffsetY, iOffsetXX, iOffsetYY);
 }
 
-void CMapEditor::StepMap_() {
-    map.Pulse();
-    unitUpdate();
+void CMapEditor::PaintMap_() const {
+    CPicture p;
+    DrawMap_(p);
+    guiPaint(p);
+}
+
+int CMapEditor::StepMap_() {
+    map.Pulse(timeTicksPast());
+    return unitUpdate();
 }
 
 void CMapEditor::FrameOverMap_() {
     cPicture.Clear();
-    map.Describe(cPicture, iOffsetX, iOffsetY, iOffsetXX, iOffsetYY);
-    displayAllOver(cPicture, [this] { DrawMap_(); });
-    StepMap_();
+    DrawMap_(cPicture);
+    displayAll(cPicture, StepMap_());
 }
 
 int CMapEditor::Palette_() {
@@ -159,7 +162,7 @@ void CMapEditor::MenuSave_() {
     if (!tName.empty()) {
         tFile = tName;
         if (saveMap(tPath + tFile) != 0) {
-            DrawMap_();
+            PaintMap_();
             Notice_("save_failed");
         }
     }
@@ -181,11 +184,11 @@ void CMapEditor::MenuRestore_() {
         ClampSelection_();
         // Saved over its file, the map would lose what its rule set lacks.
         if (iDropped > 0) {
-            DrawMap_();
+            PaintMap_();
             Notice_("load_dropped", txtInt(iDropped));
         }
     } else if (!tName.empty()) {
-        DrawMap_();
+        PaintMap_();
         Notice_("load_failed");
     }
     MenuDisplay_();
@@ -196,7 +199,7 @@ bool CMapEditor::MenuNew_() {
     const std::string tName = loadDialog(sys_tRuleSetPath, "", "", "Select a Rule Set", FA_DIREC);
     if (tName.empty()) return true;
     if (rulesetLoad(tName) != 0) {
-        DrawMap_();
+        PaintMap_();
         Notice_("not_ruleset");
         MenuDisplay_();
         return false;
@@ -215,7 +218,7 @@ void CMapEditor::Notice_(const std::string& tHandle, const std::string& tAfter) 
     butNewLabelled(iNoticeOkay, 264, 272, "sml_01", txt.Get("okay"));
     bool bDone = false;
     while (!bDone) {
-        displayAllOver(mBG);
+        displayAll(mBG);
         bDone = butCheck(iNoticeOkay) || keyCheck(KEY_ESC) || keyCheck(KEY_ENTER);
     }
     guiKillAll();

@@ -46,7 +46,7 @@ int CEditSelect::RuleSets_() {
             editMap();
             break;
         }
-        displayAllOver(mBG);
+        displayAll(mBG);
     }
     guiKillAll();
     return 0;

@@ -49,12 +49,12 @@ void titleLanguageSelect() {
     // A literal path, outside the image search but with its checks; a backdrop
     // that cannot be read gives the placeholder, and the GUI stands on black.
     BITMAP* mBackdrop = gfxLoadFile("system/images/bg/generic_01.jpg");
+    CPicture cPicture;
+    cPicture.Fill(makecol(0, 0, 0));
+    cPicture.Blit(mBackdrop, 0, 0, 0, 0, mBackdrop->w, mBackdrop->h);
     bool bChosen = false;
     while (!bChosen && !key[KEY_ESC]) {
-        displayAllOver([mBackdrop] {
-            clear_to_color(mBuffer, makecol(0, 0, 0));
-            blit(mBackdrop, mBuffer, 0, 0, 0, 0, mBackdrop->w, mBackdrop->h);
-        });
+        displayAll(cPicture);
         for (const stLanguageButton& b : sButtons) {
             if (butCheck(b.iId)) {
                 sys_tLanguage = b.tCode;

@@ -100,13 +100,14 @@ int CTitlePage::PlayMap_() {
 
 int CTitlePage::Page() {
     PageSetup_();
+    CPicture cPicture;
     while (!butCheck(iQuit) && !keyCheck(KEY_ESC)) {
-        displayAllOver([this] {
-            blit(mBG, mBuffer, 0, 0, 0, 0, mBG->w, mBG->h);
-            set_alpha_blender();
-            draw_trans_sprite(mBuffer, mLogo, 0, 16);
-            set_trans_blender(0, 0, 0, giRestingTranslucency);
-        });
+        // Black where a backdrop that did not load leaves the screen bare.
+        cPicture.Clear();
+        cPicture.Fill(makecol(0, 0, 0));
+        cPicture.Blit(mBG, 0, 0, 0, 0, mBG->w, mBG->h);
+        cPicture.Alpha(mLogo, 0, 16);
+        displayAll(cPicture);
         if (butCheck(iPlay)) PlayMap_();
         if (butCheck(iEditor)) {
             PageKill_();

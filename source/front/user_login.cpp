@@ -88,7 +88,7 @@ bool CUsrLogin::Create_() {
 void CUsrLogin::Loop_() {
     bool bDone = false;
     while (!bDone) {
-        displayAllOver(mBG);
+        displayAll(mBG);
         if (butCheck(iCreateButton)) bDone = Create_();
         for (int r = 0; r < giProfileRows && r < flUsers.iNumber; r++) {
             if (!butCheck(iFirstRow + r)) continue;

@@ -73,7 +73,7 @@ std::string Run_(const stDialogLayout& l, const std::string& tFolder,
     bool bQuit = false;
     while (!bQuit) {
         for (int i = 0; i < iShown; i++) txtReset(iFirstRow + i, " " + flFiles.tName[iTop + i]);
-        displayAllOver([mBG] { draw_sprite(mBuffer, mBG, 0, 0); });
+        displayAll(mBG);
         // A name that could reach outside the folder is refused: Save does nothing.
         if (l.bSave && butCheck(iSaveButton) && (tFile.empty() || dialogSafeName(tFile)))
             bQuit = true;

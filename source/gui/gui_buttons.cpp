@@ -2,21 +2,12 @@
 
 #include <allegro.h>
 
-#include <tuple>
-
 #include "system/globals.h"
 #include "system/sys_gfx.h"
+#include "system/sys_picture.h"
 #include "system/sys_text-objects.h"
 
 stButton sButton[iTotalButtons];
-
-bool operator==(const stButton& a, const stButton& b) {
-    auto all = [](const stButton& o) {
-        return std::tie(o.mDown, o.mHover, o.mUp, o.bActive, o.bClicked, o.bDown, o.bHover,
-                        o.iHeight, o.iWidth, o.iOffsetX, o.iOffsetY, o.iOpacity, o.iX, o.iY);
-    };
-    return all(a) == all(b);
-}
 
 namespace {
 
@@ -106,14 +97,9 @@ void butUpdate() {
     }
 }
 
-void butDisplay() {
-    for (const stButton& b : sButton) {
-        if (!b.bActive) continue;
-        set_trans_blender(0, 0, 0, b.iOpacity);
-        drawing_mode(DRAW_MODE_TRANS, nullptr, 0, 0);
-        BITMAP* m = b.bHover ? b.mHover : (b.bDown ? b.mDown : b.mUp);
-        draw_trans_sprite(mBuffer, m, b.iX, b.iY);
-    }
-    solid_mode();
-    set_trans_blender(0, 0, 0, giRestingTranslucency);
+void butDisplay(CPicture& cPicture) {
+    for (const stButton& b : sButton)
+        if (b.bActive)
+            cPicture.Translucent(b.bHover ? b.mHover : (b.bDown ? b.mDown : b.mUp), b.iX, b.iY,
+                                 b.iOpacity);
 }

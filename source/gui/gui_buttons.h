@@ -4,6 +4,7 @@
 #include <string>
 
 struct BITMAP;
+class CPicture;
 
 inline constexpr int iTotalButtons = 100;
 
@@ -24,8 +25,6 @@ struct stButton {
     int iY = 0;
 };
 
-bool operator==(const stButton& a, const stButton& b);
-
 extern stButton sButton[iTotalButtons];
 
 // A button from the images name + "_u", "_d", "_h" of "images/buttons/", its
@@ -41,4 +40,4 @@ int butKill(int iId);
 int butKillAll();
 // Per drawn frame: follow the mouse and raise clicks; draw every button.
 void butUpdate();
-void butDisplay();
+void butDisplay(CPicture& cPicture);

@@ -3,9 +3,8 @@
 #include <allegro.h>
 
 #include "system/globals.h"
-#include "system/sys_compare.h"
-#include "system/sys_draw.h"
 #include "system/sys_gfx.h"
+#include "system/sys_picture.h"
 
 namespace {
 bool Valid_(int iId) { return iId >= 0 && iId < giTotalImages; }
@@ -23,9 +22,9 @@ int CImage::New(int iId, const std::string& tFile, const std::string& tLocation,
     return 0;
 }
 
-int CImage::Display(int iDrawLayer) {
+int CImage::Display(CPicture& cPicture, int iDrawLayer) const {
     for (int i = 0; i < giTotalImages; i++)
-        if (bActive[i] && iLayer[i] == iDrawLayer) drawSprite(mBuffer, mImage[i], iX[i], iY[i]);
+        if (bActive[i] && iLayer[i] == iDrawLayer) cPicture.Sprite(mImage[i], iX[i], iY[i]);
     return 0;
 }
 
@@ -36,11 +35,6 @@ int CImage::Kill(int iId) {
     mImage[iId] = nullptr;
     bActive[iId] = false;
     return 0;
-}
-
-bool CImage::operator==(const CImage& o) const {
-    return sysSameArray(bActive, o.bActive) && sysSameArray(mImage, o.mImage) &&
-           sysSameArray(iLayer, o.iLayer) && sysSameArray(iX, o.iX) && sysSameArray(iY, o.iY);
 }
 
 int CImage::KillAll() {

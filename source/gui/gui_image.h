@@ -6,6 +6,7 @@
 #include "system/header.h"
 
 struct BITMAP;
+class CPicture;
 
 class CImage {
 public:
@@ -15,10 +16,9 @@ public:
     // Position in grid units; a used id is left as it is. Layers 0 to 3 are drawn.
     int New(int iId, const std::string& tFile, const std::string& tLocation, int iNewX, int iNewY,
             int iNewLayer);
-    int Display(int iDrawLayer);
+    int Display(CPicture& cPicture, int iDrawLayer) const;
     int Kill(int iId);
     int KillAll();
-    bool operator==(const CImage& o) const;
 
 private:
     int iLayer[giTotalImages] = {};

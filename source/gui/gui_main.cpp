@@ -4,130 +4,74 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdint>
-#include <cstring>
 #include <vector>
-#include <typeinfo>
 
 #include "gui/gui_buttons.h"
 #include "system/globals.h"
 #include "system/setup.h"
-#include "system/sys_color.h"
 #include "system/sys_draw.h"
-#include "system/sys_compare.h"
 #include "system/sys_font.h"
-#include "system/sys_gfx.h"
+#include "system/sys_image-watch.h"
 #include "system/sys_input.h"
 #include "system/sys_screen.h"
 #include "system/sys_seams.h"
 #include "system/sys_text-objects.h"
-#include "system/sys_time.h"
 
 namespace {
+
+constexpr int iCursorFocus = 32;  // where mouseGFX puts the cursor's focus
 
 int iFPS = 0;         // calls counted in the last whole second
 int iFPSCounter = 0;  // calls counted since
 
-// What the last drawn frame was made of besides the screen's own picture: the
-// element tables, the input they read, the cursor, and whether the screen still
-// shows it. A call whose inputs are the same, over the same picture, would show
-// the same frame again, so it is neither drawn nor presented.
-struct stFrameInputs {
-    bool bValid = false;  // a frame was drawn and shown, and the buffer holds it
+// Where the library draws the cursor, and with what (by the time a cursor shown
+// is compared with the next, its image may have been freed).
+struct stCursor {
+    const BITMAP* m = nullptr;
+    int iSerial = 0;
+    stScreenArea cArea = {0, 0, 0, 0};
+    bool operator==(const stCursor& o) const {
+        return m == o.m && iSerial == o.iSerial && cArea == o.cArea;
+    }
+};
+
+// The frame the screen shows: its picture, GUI and debug bar included, and the
+// cursor over it. While bValid, the back buffer holds that picture as painted.
+struct stShown {
+    bool bValid = false;
+    int iShown = 0;  // what the screen showed then (screenShown)
+    CPicture cFrame;
+    stCursor cCursor;
+};
+stShown gShown;
+CPicture gFrame;  // the frame being made, kept for its storage
+
+// The input a frame sampled. A frame whose input differs from the last one's is
+// not still, whatever it shows: the screen's step after it may act on the input.
+struct stInput {
     int iMouseX = 0, iMouseY = 0, iMouseB = 0;
     char cKeys[KEY_MAX] = {};
-    BITMAP* mCursor = nullptr;
-    int iImagesLoaded = 0;  // a freed image's place may be reused by a new one
-    int iImagesChanged = 0;  // images recoloured where they are
-    int iShown = 0;         // what the screen shows since (screenShown)
-    // The kind of function that drew the picture under it (displayAllOver) and
-    // what that picture was drawn from; null for a frame of displayAll, whose
-    // back buffer is kept in mLastFrame instead.
-    const std::type_info* pPicture = nullptr;
-    CPictureKey cPicture;
-    stButton sButtons[iTotalButtons];
-    stTextObject sTexts[iTotalTObjects];
-    CImage cImages;
-    CWindows cWindows;
-    CTxtBox cFields;
-    std::string tFieldTexts[giMaxFields];
 };
-stFrameInputs gLast;
-BITMAP* mLastFrame = nullptr;  // the back buffer as the last frame of displayAll left it
+stInput gInput;
 
-void TakeInput_(stFrameInputs& s) {
+// The input now differs from what gInput holds; with bTake, gInput takes it.
+bool NewInput_(bool bTake) {
+    stInput s;
     s.iMouseX = mouse_x;
     s.iMouseY = mouse_y;
     s.iMouseB = mouse_b;
     for (int k = 0; k < KEY_MAX; k++) s.cKeys[k] = key[k];
+    const bool bNew = s.iMouseX != gInput.iMouseX || s.iMouseY != gInput.iMouseY ||
+                      s.iMouseB != gInput.iMouseB ||
+                      !std::equal(std::begin(s.cKeys), std::end(s.cKeys), gInput.cKeys);
+    if (bTake) gInput = s;
+    return bNew;
 }
 
-bool SameInput_(const stFrameInputs& s) {
-    if (s.iMouseX != mouse_x || s.iMouseY != mouse_y || s.iMouseB != mouse_b) return false;
-    for (int k = 0; k < KEY_MAX; k++)
-        if (s.cKeys[k] != key[k]) return false;
-    return !sys_seams.KeyWaiting();  // a text box takes a waiting key
-}
-
-void TakeTables_(stFrameInputs& s) {
-    std::copy(std::begin(sButton), std::end(sButton), s.sButtons);
-    std::copy(std::begin(sText), std::end(sText), s.sTexts);
-    s.cImages = image;
-    s.cWindows = win;
-    s.cFields = field;
-    for (int i = 0; i < giMaxFields; i++)
-        if (const std::string* t = field.Text(i)) s.tFieldTexts[i] = *t;
-    s.mCursor = mMouse;
-    s.iImagesLoaded = gfxLoads();
-    s.iImagesChanged = colorChanges();
-}
-
-bool SameTables_(const stFrameInputs& s) {
-    if (!sysSameArray(s.sButtons, sButton) || !sysSameArray(s.sTexts, sText) ||
-        !(s.cImages == image) || !(s.cWindows == win) || !(s.cFields == field))
-        return false;
-    for (int i = 0; i < giMaxFields; i++)
-        if (const std::string* t = field.Text(i); t && *t != s.tFieldTexts[i]) return false;
-    return s.mCursor == mMouse && s.iImagesLoaded == gfxLoads() &&
-           s.iImagesChanged == colorChanges();
-}
-
-// A text object still typing on changes the next frame.
-bool Typing_() {
-    for (const stTextObject& t : sText)
-        if (t.bActive && (t.iToPrint < static_cast<int>(t.tText.size()) || t.iTillNext < 0))
-            return true;
-    return false;
-}
-
-// Everything but the screen's own picture is as in the last drawn frame, which
-// the screen shows. The debug bar's figures change by themselves.
-bool Still_() {
-    return gLast.bValid && sys_bDisplay && !sys_bDebugMode && gLast.iShown == screenShown() &&
-           !Typing_() && SameInput_(gLast) && SameTables_(gLast);
-}
-
-bool SameSize_(BITMAP* a, BITMAP* b) {
-    return a->w == b->w && a->h == b->h && bitmap_color_depth(a) == bitmap_color_depth(b);
-}
-
-// The back buffer holds what the last drawn frame left in it.
-bool SameBuffer_() {
-    if (!SameSize_(mLastFrame, mBuffer)) return false;
-    const size_t iRow = static_cast<size_t>(mBuffer->w) * ((bitmap_color_depth(mBuffer) + 7) / 8);
-    for (int y = 0; y < mBuffer->h; y++)
-        if (std::memcmp(mLastFrame->line[y], mBuffer->line[y], iRow) != 0) return false;
-    return true;
-}
-
-void KeepFrame_() {
-    if (mLastFrame && !SameSize_(mLastFrame, mBuffer)) {
-        destroy_bitmap(mLastFrame);
-        mLastFrame = nullptr;
-    }
-    if (!mLastFrame)
-        mLastFrame = create_bitmap_ex(bitmap_color_depth(mBuffer), mBuffer->w, mBuffer->h);
-    blit(mBuffer, mLastFrame, 0, 0, 0, 0, mBuffer->w, mBuffer->h);
+stCursor Cursor_() {
+    return {mMouse, gfxImageSerial(mMouse),
+            {mouse_x - iCursorFocus, mouse_y - iCursorFocus, mMouse ? mMouse->w : 0,
+             mMouse ? mMouse->h : 0}};
 }
 
 void Debug_() {
@@ -138,10 +82,13 @@ void Debug_() {
     } else {
         iFPSCounter++;
     }
+}
+
+void DebugBar_(CPicture& p) {
     if (!sys_bDebugMode) return;
-    guiDarken(mBuffer, 8, 457, 632, 472);
-    txtCenter(1, 28, 461, "FPS: " + txtInt(iFPS), 0, -1);
-    txtCenter(1, 320, 461, gtDebug, 0, -1);
+    p.Shade(8, 457, 632, 472, makecol(0, 0, 0), giRestingTranslucency);
+    p.Text(1, 28, 461, "FPS: " + txtInt(iFPS), 0, -1, giAlignCentre);
+    p.Text(1, 320, 461, gtDebug, 0, -1, giAlignCentre);
 }
 
 void Screen_() {
@@ -174,75 +121,38 @@ bool DrawnPhase_() {
     return sys_iFrameSkip == 0;
 }
 
-// The GUI's elements drawn over the picture, bottom to top. With nothing typing
-// on, drawing them again gives the same pixels and changes nothing.
-void Layers_() {
-    image.Display(3);
-    win.Display();
-    image.Display(2);
-    field.Display();
-    butDisplay();
-    image.Display(1);
-    txtDisplay();
-    image.Display(0);
+// The GUI's elements over the picture, bottom to top.
+void Layers_(CPicture& p) {
+    image.Display(p, 3);
+    win.Display(p);
+    image.Display(p, 2);
+    field.Display(p);
+    butDisplay(p);
+    image.Display(p, 1);
+    txtDisplay(p);
+    image.Display(p, 0);
 }
 
-// Presents these areas of the back buffer (null: all of it) with the cursor drawn over it.
-void Show_(const std::vector<stScreenArea>* pAreas) {
-    sys_seams.ShowMouse(mBuffer);
-    if (pAreas) screenDisplay(*pAreas);
-    else screenDisplay();
-    sys_seams.ShowMouse(nullptr);
+// When the GUI changes by itself: while a text object types on, and while keys
+// wait for the text boxes, which take one a frame; the debug bar's figures count
+// every frame.
+int GuiDue_(bool bTyping) {
+    return bTyping || sys_seams.KeyWaiting() || sys_bDebugMode ? 1 : giLongestRest;
 }
 
-enum class eFrame { Drawn, Skipped, Still };
-
-// The wait that ends a frame. A screen at rest from the second still frame on
-// sleeps through the ticks in which nothing is due (the step after a change may
-// still act on it unseen); every other frame waits for the next tick.
-void Wait_(eFrame e) {
-    static int iStillFrames = 0;
-    iStillFrames = e == eFrame::Still ? iStillFrames + 1 : 0;
-    if (iStillFrames >= 2) timeRest();
-    else timeWait();
+// The frame on the screen is the one just made.
+bool Unchanged_(const stCursor& cCursor) {
+    return gShown.bValid && gShown.iShown == screenShown() && gShown.cCursor == cCursor &&
+           gShown.cFrame == gFrame;
 }
 
-// The rest of the call: the GUI over the screen's picture, presented, or (for a
-// skipped or still frame) only the debug step; then the frame's wait. A
-// frame of displayAll (no picture) keeps the back buffer for the next one to
-// compare with; one of displayAllOver keeps what its picture was drawn from.
-void Frame_(eFrame e, const std::type_info* pPicture, const CPictureKey* pKey) {
-    if (e == eFrame::Drawn) {
-        // The input is taken before anything reads it: a change during the frame
-        // makes the next call differ, never the other way round.
-        gLast.bValid = false;
-        TakeInput_(gLast);
-        field.Update();
-        keyUpdate();
-        mouseUpdate();
-        butUpdate();
-        Layers_();
-        Debug_();
-        Screen_();
-        Sound_();
-        Show_(nullptr);
-        TakeTables_(gLast);
-        if (pPicture) gLast.cPicture = *pKey;
-        else if (sys_bDisplay) KeepFrame_();
-        gLast.iShown = screenShown();
-        gLast.pPicture = pPicture;
-        gLast.bValid = sys_bDisplay;  // a frame composed unseen must still be shown
-    } else {
-        Debug_();
-    }
-    Wait_(e);
-}
-
-// Each area drawn costs a pass over the picture and the GUI, besides its pixels:
-// two areas are drawn as one, their bounding box, when it holds at most this many
+// Each area drawn costs a pass over the frame's steps, besides its pixels: two
+// areas are drawn as one, their bounding box, when it holds at most this many
 // pixels more than they do. (Areas that overlap may be drawn apart: each gives
 // the same pixels where they meet.)
 constexpr long long iMergeSlack = 64 * 64;
+// Steps that differ, in either frame, beyond which a frame is drawn whole.
+constexpr int iMostChangedSteps = 64;
 
 long long Size_(const stScreenArea& a) { return static_cast<long long>(a.iW) * a.iH; }
 
@@ -261,98 +171,120 @@ void Merge_(std::vector<stScreenArea>& v) {
     }
 }
 
-// A frame that differs from the last one shown only inside vAreas: the picture
-// and the GUI are drawn again there, over that frame, and only there presented.
-void FrameIn_(std::vector<stScreenArea>& vAreas, const std::function<void()>& fnPicture,
-              const CPictureKey& cKey) {
-    Merge_(vAreas);
-    static std::vector<stScreenArea> vDrawn;  // the areas, within the screen
-    vDrawn.clear();
-    for (const stScreenArea& a : vAreas) {
+// The areas within the screen, merged; none for what lies off it. Taken row by
+// row, areas side by side (sprites in a row) merge first.
+void OnScreen_(std::vector<stScreenArea>& v) {
+    size_t n = 0;
+    for (const stScreenArea& a : v) {
         const int x0 = std::max(a.iX, 0), y0 = std::max(a.iY, 0);
         const int x1 = std::min(a.iX + a.iW, mBuffer->w), y1 = std::min(a.iY + a.iH, mBuffer->h);
-        if (x0 < x1 && y0 < y1) vDrawn.push_back({x0, y0, x1 - x0, y1 - y0});
+        if (x0 < x1 && y0 < y1) v[n++] = {x0, y0, x1 - x0, y1 - y0};
     }
-    gLast.cPicture = cKey;
-    if (vDrawn.empty()) {  // what changed lies off the screen
-        Frame_(eFrame::Still, nullptr, nullptr);
-        return;
+    v.resize(n);
+    std::sort(v.begin(), v.end(), [](const stScreenArea& a, const stScreenArea& b) {
+        return a.iY != b.iY ? a.iY < b.iY : a.iX < b.iX;
+    });
+    Merge_(v);
+}
+
+// Presents these areas of the back buffer (null: all of it) with the cursor drawn over it.
+void Present_(const std::vector<stScreenArea>* pAreas) {
+    sys_seams.ShowMouse(mBuffer);
+    if (pAreas) screenDisplay(*pAreas);
+    else screenDisplay();
+    sys_seams.ShowMouse(nullptr);
+}
+
+// What a frame was: one that showed something new or took new input, a skipped
+// one of frame skipping that would have, or one that would show what the screen
+// shows.
+enum class eFrame { New, Skipped, Still };
+
+// Paints and presents what of the frame made differs from the frame shown, and
+// makes it the frame shown: the parts its steps and the cursor changed, or all.
+eFrame Show_(const stCursor& cCursor) {
+    if (Unchanged_(cCursor)) return eFrame::Still;
+    static std::vector<stScreenArea> vAreas;  // kept: a frame a tick may ask for them
+    vAreas.clear();
+    const bool bInParts = gShown.bValid && gShown.iShown == screenShown() &&
+                          gFrame.Changes(gShown.cFrame, iMostChangedSteps, vAreas);
+    if (bInParts) {
+        if (!(cCursor == gShown.cCursor)) {
+            vAreas.push_back(cCursor.cArea);
+            vAreas.push_back(gShown.cCursor.cArea);
+        }
+        OnScreen_(vAreas);
+        for (const stScreenArea& a : vAreas) {
+            set_clip_rect(mBuffer, a.iX, a.iY, a.iX + a.iW - 1, a.iY + a.iH - 1);
+            gFrame.Paint();
+        }
+        set_clip_rect(mBuffer, 0, 0, mBuffer->w - 1, mBuffer->h - 1);
+        if (!vAreas.empty()) Present_(&vAreas);
+    } else {
+        gFrame.Paint();
+        Present_(nullptr);
     }
-    for (const stScreenArea& a : vDrawn) {
-        set_clip_rect(mBuffer, a.iX, a.iY, a.iX + a.iW - 1, a.iY + a.iH - 1);
-        fnPicture();
-        Layers_();
-    }
-    set_clip_rect(mBuffer, 0, 0, mBuffer->w - 1, mBuffer->h - 1);
-    Debug_();
-    Show_(&vDrawn);
-    gLast.iShown = screenShown();
-    gLast.bValid = sys_bDisplay;
-    Wait_(eFrame::Drawn);
+    std::swap(gShown.cFrame, gFrame);
+    gShown.cCursor = cCursor;
+    gShown.iShown = screenShown();
+    gShown.bValid = sys_bDisplay;  // a frame composed unseen must still be shown
+    return eFrame::New;
+}
+
+// The wait that ends a frame. A screen at rest from the second still frame on
+// sleeps until something is due (the step after a change may still act on it
+// unseen); every other frame waits for the next tick.
+void Wait_(eFrame e, int iDue) {
+    static int iStillFrames = 0;
+    iStillFrames = e == eFrame::Still ? iStillFrames + 1 : 0;
+    if (iStillFrames >= 2) timeRest(iDue);
+    else timeWait();
 }
 
 }  // namespace
 
-bool CPictureKey::SpotsChanged(const CPictureKey& o, std::vector<stScreenArea>& vAreas) const {
-    vAreas.clear();
-    if (vValues != o.vValues || vSpots.size() != o.vSpots.size()) return false;
-    for (size_t i = 0; i < vSpots.size(); i++) {
-        if (!(vSpots[i].cArea == o.vSpots[i].cArea)) return false;
-        if (vSpots[i].iState != o.vSpots[i].iState) vAreas.push_back(vSpots[i].cArea);
-    }
-    return true;
-}
-
-void CPictureKey::Add(const void* p) {
-    const auto iAddress = reinterpret_cast<std::uintptr_t>(p);
-    Add(static_cast<int>(iAddress & 0xffffffffu));
-    Add(static_cast<int>(static_cast<std::uint64_t>(iAddress) >> 32));
-}
-
-void CPictureKey::Add(const std::string& t) {
-    Add(static_cast<int>(t.size()));
-    for (const char ch : t) Add(static_cast<unsigned char>(ch));
-}
-
-void displayAll() {
-    if (!DrawnPhase_()) Frame_(eFrame::Skipped, nullptr, nullptr);
-    else if (Still_() && !gLast.pPicture && SameBuffer_()) Frame_(eFrame::Still, nullptr, nullptr);
-    else Frame_(eFrame::Drawn, nullptr, nullptr);
-}
-
-void displayAllOver(const CPictureKey& cKey, const std::function<void()>& fnPicture) {
+void displayAll(const CPicture& cPicture, int iDue) {
     const bool bDrawn = DrawnPhase_();
-    // The last frame must have been drawn over this same picture: the first frame
-    // of a screen is drawn even when the screen before it looked the same.
-    const std::type_info& tPicture = fnPicture.target_type();
-    if (bDrawn && Still_() && gLast.pPicture && *gLast.pPicture == tPicture) {
-        static std::vector<stScreenArea> vAreas;
-        if (gLast.cPicture == cKey) {
-            Frame_(eFrame::Still, nullptr, nullptr);
-            return;
-        }
-        if (cKey.SpotsChanged(gLast.cPicture, vAreas)) {
-            FrameIn_(vAreas, fnPicture, cKey);
-            return;
-        }
+    bool bTyping = false;
+    // The input is taken before anything reads it; a skipped frame leaves it for
+    // the next drawn one, which must come soon.
+    const bool bInput = NewInput_(bDrawn);
+    if (bDrawn) {
+        field.Update();
+        keyUpdate();
+        mouseUpdate();
+        butUpdate();
+        bTyping = txtType();
     }
-    fnPicture();
-    if (!bDrawn) gLast.bValid = false;  // the buffer no longer holds the last frame
-    Frame_(bDrawn ? eFrame::Drawn : eFrame::Skipped, &tPicture, &cKey);
+    Debug_();
+    if (bDrawn) {
+        Screen_();
+        Sound_();
+    }
+    gFrame.Clear();
+    gFrame.Add(cPicture);
+    Layers_(gFrame);
+    DebugBar_(gFrame);
+    const stCursor cCursor = Cursor_();
+    // A skipped frame paints nothing; it is still when it would show what the
+    // screen shows.
+    eFrame e;
+    if (!bDrawn) e = Unchanged_(cCursor) ? eFrame::Still : eFrame::Skipped;
+    else e = Show_(cCursor);
+    if (bInput && e == eFrame::Still) e = eFrame::New;
+    Wait_(e, std::min(iDue, GuiDue_(bTyping)));
 }
 
-void displayAllOver(const std::function<void()>& fnPicture) {
-    static const CPictureKey cStill;
-    displayAllOver(cStill, fnPicture);
+void displayAll(BITMAP* mBackdrop) {
+    static CPicture cPicture;  // kept for its storage
+    cPicture.Clear();
+    cPicture.Blit(mBackdrop, 0, 0, 0, 0, mBackdrop->w, mBackdrop->h);
+    displayAll(cPicture);
 }
 
-void displayAllOver(BITMAP* mBackdrop) {
-    static CPictureKey cBackdrop;
-    cBackdrop.Clear();
-    cBackdrop.Add(mBackdrop);
-    displayAllOver(cBackdrop, [mBackdrop] {
-        blit(mBackdrop, mBuffer, 0, 0, 0, 0, mBackdrop->w, mBackdrop->h);
-    });
+void guiPaint(const CPicture& cPicture) {
+    cPicture.Paint();
+    gShown.bValid = false;
 }
 
 int guiEZ(int iGrid) {
@@ -380,6 +312,7 @@ int guiLoading() {
     txtOut(5, 448, 432, gTxt.Get("loading"), 0, -1);
     screenDisplay();
     destroy_bitmap(mCopy);
+    gShown.bValid = false;
     return 0;
 }
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "system/globals.h"
-#include "system/sys_compare.h"
 #include "system/sys_font.h"
+#include "system/sys_picture.h"
 #include "system/sys_seams.h"
 
 namespace {
@@ -59,30 +59,19 @@ void CTxtBox::Type_(int iId, int iKey) {
     if (iScan == KEY_ESC || iScan == KEY_ENTER) iActiveField = -1;
 }
 
-int CTxtBox::Display() {
-    int iClip[4];
-    get_clip_rect(mTxtTo, &iClip[0], &iClip[1], &iClip[2], &iClip[3]);
+int CTxtBox::Display(CPicture& cPicture) const {
     for (int i = 0; i < giMaxFields; i++) {
         if (!bActive[i]) continue;
         const bool bFocus = i == iActiveField;
         // Typing keeps a text inside its box, but one set from elsewhere (a map
         // file's name) may be longer: what does not fit is cut off at the frame.
-        // Within the clipping in force too: a frame may be drawn again in parts.
-        set_clip_rect(mTxtTo, std::max(iX[i] - 1, iClip[0]), std::max(iY[i] - 1, iClip[1]),
-                      std::min(iX[i] + iW[i] - 1, iClip[2]), std::min(iY[i] + iH[i] - 1, iClip[3]));
-        txtOut(iFont[i], iX[i], iY[i], bFocus ? *tText[i] + "|" : *tText[i], iW[i], -1);
-        set_clip_rect(mTxtTo, iClip[0], iClip[1], iClip[2], iClip[3]);
-        rect(mBuffer, iX[i] - 2, iY[i] - 2, iX[i] + iW[i] + 1, iY[i] + iH[i],
-             bFocus ? makecol(255, 255, 0) : makecol(255, 255, 255));
+        const stScreenArea cInside = {iX[i] - 1, iY[i] - 1, iW[i] + 1, iH[i] + 1};
+        cPicture.Text(iFont[i], iX[i], iY[i], bFocus ? *tText[i] + "|" : *tText[i], iW[i], -1,
+                      giAlignLeft, &cInside);
+        cPicture.Frame(iX[i] - 2, iY[i] - 2, iX[i] + iW[i] + 1, iY[i] + iH[i],
+                       bFocus ? makecol(255, 255, 0) : makecol(255, 255, 255));
     }
     return 0;
-}
-
-bool CTxtBox::operator==(const CTxtBox& o) const {
-    return iActiveField == o.iActiveField && sysSameArray(bActive, o.bActive) &&
-           sysSameArray(iFont, o.iFont) && sysSameArray(iX, o.iX) && sysSameArray(iY, o.iY) &&
-           sysSameArray(iW, o.iW) && sysSameArray(iH, o.iH) && sysSameArray(iMax, o.iMax) &&
-           sysSameArray(tText, o.tText);
 }
 
 int CTxtBox::Kill(int iId) {

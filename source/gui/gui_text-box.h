@@ -5,6 +5,8 @@
 
 #include "system/header.h"
 
+class CPicture;
+
 class CTxtBox {
 public:
     // (Re)defines a box bound to tText; position and size in grid units; iMax
@@ -13,14 +15,10 @@ public:
             int iNewMax);
     // Mouse focus and at most one key from the library's key queue.
     int Update();
-    int Display();
+    int Display(CPicture& cPicture) const;
     int Kill(int iId);
     int KillAll();
     int ActiveField() const { return iActiveField; }
-    // The string a box edits, or null.
-    const std::string* Text(int iId) const { return tText[iId]; }
-    // Equal boxes bound to the same strings (their contents are not compared).
-    bool operator==(const CTxtBox& o) const;
 
 private:
     bool bActive[giMaxFields] = {};

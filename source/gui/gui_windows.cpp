@@ -3,8 +3,7 @@
 #include <allegro.h>
 
 #include "system/globals.h"
-#include "system/sys_draw.h"
-#include "system/sys_compare.h"
+#include "system/sys_picture.h"
 
 namespace {
 constexpr int iPanelAlpha = 160;
@@ -39,21 +38,14 @@ int CWindows::KillAll() {
     return 0;
 }
 
-bool CWindows::operator==(const CWindows& o) const {
-    return sysSameArray(bActive, o.bActive) && sysSameArray(iX, o.iX) && sysSameArray(iY, o.iY) &&
-           sysSameArray(iH, o.iH) && sysSameArray(iW, o.iW);
-}
-
-int CWindows::Display() {
-    set_trans_blender(0, 0, 0, iPanelAlpha);
+int CWindows::Display(CPicture& cPicture) const {
     const int iWhite = makecol(255, 255, 255);
     for (int i = 0; i < giTotalWindows; i++) {
         if (!bActive[i]) continue;
-        drawTransRect(mBuffer, iX[i], iY[i], iX[i] + iW[i] - 1, iY[i] + iH[i] - 1,
-                      makecol(0, 0, 0));
-        rect(mBuffer, iX[i], iY[i], iX[i] + iW[i] - 1, iY[i] + iH[i] - 1, iWhite);
-        rect(mBuffer, iX[i] - 2, iY[i] - 2, iX[i] + iW[i] + 1, iY[i] + iH[i] + 1, iWhite);
+        const int x1 = iX[i] + iW[i] - 1, y1 = iY[i] + iH[i] - 1;
+        cPicture.Shade(iX[i], iY[i], x1, y1, makecol(0, 0, 0), iPanelAlpha);
+        cPicture.Frame(iX[i], iY[i], x1, y1, iWhite);
+        cPicture.Frame(iX[i] - 2, iY[i] - 2, x1 + 2, y1 + 2, iWhite);
     }
-    set_trans_blender(0, 0, 0, giRestingTranslucency);
     return 0;
 }

@@ -5,6 +5,8 @@
 
 #include "system/header.h"
 
+class CPicture;
+
 class CWindows {
 public:
     // Position and size in grid units; -1 when the id is in use. The style is not used.
@@ -12,8 +14,7 @@ public:
     int Move(int iId, int iNewX, int iNewY);
     int Kill(int iId);
     int KillAll();
-    int Display();
-    bool operator==(const CWindows& o) const;
+    int Display(CPicture& cPicture) const;
 
 private:
     bool bActive[giTotalWindows] = {};

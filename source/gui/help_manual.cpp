@@ -11,6 +11,7 @@
 #include "system/globals.h"
 #include "system/lang_parser.h"
 #include "system/sys_font.h"
+#include "system/sys_image-watch.h"
 #include "system/sys_input.h"
 #include "system/sys_screen.h"
 #include "system/sys_text-objects.h"
@@ -67,6 +68,7 @@ int CHtml::parHTML_(int iPage, std::string tFile) {
         vBlocks = {{"/p", txt.Get("missing") + "/n " + tShown}};
     }
     htmLayOut(mPage[iPage], iMargin[iPage], vBlocks, tTitle[iPage]);
+    gfxImageChanged(mPage[iPage]);
     return 0;
 }
 
@@ -98,22 +100,15 @@ int CHtml::Core(std::string tPage) {
     butNew(iExitButton, 32, 424, "sml_01", 0);
     txtNew(iExitLabel, 88, 430, txt.Get("exit"), 2, 0, 1, 0);
 
-    CPictureKey cPicture;
-    int iLayouts = 0;  // of page 0 since the viewer opened: each makes another picture
+    CPicture cPicture;
     while (!keyCheck(KEY_ESC) && !butCheck(iExitButton)) {
         txtReset(iTitleLine, gTxt.Get("name") + " " + txt.Get("help") + " - " + tTitle[0]);
         cPicture.Clear();
-        cPicture.Add(mBackdrop);
-        cPicture.Add(iLayouts);
-        displayAllOver(cPicture, [&] {
-            blit(mBackdrop, mBuffer, 0, 0, 0, 0, mBackdrop->w, mBackdrop->h);
-            masked_blit(mPage[0], mBuffer, 0, 0, iX[0], iY[0], iWidth[0], iHeight[0]);
-        });
-        for (int i = 0; i < giHelpClickable; i++) {
-            if (!butCheck(iFirstEntry + i)) continue;
-            parHTML_(0, sMenu[i].tLink);
-            iLayouts++;
-        }
+        cPicture.Blit(mBackdrop, 0, 0, 0, 0, mBackdrop->w, mBackdrop->h);
+        cPicture.Masked(mPage[0], 0, 0, iX[0], iY[0], iWidth[0], iHeight[0]);
+        displayAll(cPicture);
+        for (int i = 0; i < giHelpClickable; i++)
+            if (butCheck(iFirstEntry + i)) parHTML_(0, sMenu[i].tLink);
     }
 
     guiKillAll();

@@ -12,7 +12,6 @@ int giColorChart[giChartRows][giChartColumns] = {};
 
 namespace {
 constexpr int iSwatch = 4;  // pixels between two swatches of the chart image
-int iChanges = 0;  // calls of the recolouring tools
 int Mask_() { return makecol(255, 0, 255); }
 }  // namespace
 
@@ -54,7 +53,6 @@ void SwapPalettes_(BITMAP* bImage, const int* iFrom, const int* iTo, int n) {
 
 int colorSwap(BITMAP* bImage, int iFrom, int iTo) {
     gfxImageChanged(bImage);
-    iChanges++;
     if (!Palette_(iFrom) || !Palette_(iTo)) return 0;
     SwapPalettes_(bImage, &iFrom, &iTo, 1);
     return 0;
@@ -62,7 +60,6 @@ int colorSwap(BITMAP* bImage, int iFrom, int iTo) {
 
 int colorSwapBoth(BITMAP* bImage, int iFrom1, int iTo1, int iFrom2, int iTo2) {
     gfxImageChanged(bImage);
-    iChanges++;
     if (!Palette_(iFrom1) || !Palette_(iTo1) || !Palette_(iFrom2) || !Palette_(iTo2)) return 0;
     const int iFrom[] = {iFrom1, iFrom2}, iTo[] = {iTo1, iTo2};
     SwapPalettes_(bImage, iFrom, iTo, 2);
@@ -71,7 +68,6 @@ int colorSwapBoth(BITMAP* bImage, int iFrom1, int iTo1, int iFrom2, int iTo2) {
 
 int colorGray(BITMAP* bImage) {
     gfxImageChanged(bImage);
-    iChanges++;
     const int iMask = Mask_();
     for (int y = 0; y < bImage->h; y++) {
         for (int x = 0; x < bImage->w; x++) {
@@ -87,7 +83,6 @@ int colorGray(BITMAP* bImage) {
 
 int colorReplace(BITMAP* bImage, int iColor, int iReplace) {
     gfxImageChanged(bImage);
-    iChanges++;
     // Every loaded image goes through here: a 32-bit one word by word, as the
     // library's pixel calls read and write it, a few dozen times faster.
     if (bitmap_color_depth(bImage) == 32 && is_memory_bitmap(bImage)) {
@@ -105,5 +100,3 @@ int colorReplace(BITMAP* bImage, int iColor, int iReplace) {
     return 0;
 }
 
-
-int colorChanges() { return iChanges; }

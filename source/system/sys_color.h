@@ -22,5 +22,3 @@ int colorSwapBoth(BITMAP* bImage, int iFrom1, int iTo1, int iFrom2, int iTo2);
 // Darkens every pixel that is not the mask colour by 64 per channel.
 int colorGray(BITMAP* bImage);
 int colorReplace(BITMAP* bImage, int iColor, int iReplace);
-// How many calls of the tools above have recoloured an image so far.
-int colorChanges();

@@ -23,11 +23,16 @@ void DrawGlyph_(const stFont& f, int iCode, int iX, int iY) {
                 (iCode / 16 + 1) * (f.iHeight + 1), iX, iY, f.iWidthSource, f.iHeight);
 }
 
-// Lays out a left-aligned text with word wrap from (iX, iY), drawing it when bDraw
-// is set; returns the pen's y after the last line break. piWidest, when given,
-// receives the width of the widest line.
+// Glyph visitors of the layouts: fnGlyph (code, x, y) is called for every glyph
+// laid out, at its cell's corner.
+void NoGlyph_(int, int, int) {}
+
+// Lays out a left-aligned text with word wrap from (iX, iY); returns the pen's y
+// after the last line break. piWidest, when given, receives the width of the
+// widest line.
+template <typename F>
 int LayOutLeft_(int iFont, int iX, int iY, const std::string& tText, int iWrap, int iCount,
-                bool bDraw, int* piWidest = nullptr) {
+                F fnGlyph, int* piWidest = nullptr) {
     const stFont& f = sFont[iFont];
     const std::size_t iLen = tText.size();
     const std::size_t n = (iCount < 0 || static_cast<std::size_t>(iCount) > iLen) ? iLen : iCount;
@@ -55,7 +60,7 @@ int LayOutLeft_(int iFont, int iX, int iY, const std::string& tText, int iWrap, 
             bMoved = true;
         }
         if (bMoved && (i >= n || i >= iLen)) break;
-        if (bDraw) DrawGlyph_(f, Glyph_(tText[i]), iX, iY);
+        fnGlyph(Glyph_(tText[i]), iX, iY);
         iX += f.iWidth[Glyph_(tText[i])];
         if (piWidest && iX - iX0 > *piWidest) *piWidest = iX - iX0;
         i++;
@@ -63,17 +68,17 @@ int LayOutLeft_(int iFont, int iX, int iY, const std::string& tText, int iWrap, 
     return iY;
 }
 
-// Centred (bRight false) or right-aligned lines, wrapping inside words, drawn when
-// bDraw is set; returns the y of the last line.
+// Centred (bRight false) or right-aligned lines, wrapping inside words; returns
+// the y of the last line.
+template <typename F>
 int LayOutAligned_(int iFont, int iX, int iY, const std::string& tText, int iWrap, int iCount,
-                   bool bRight, bool bDraw) {
+                   bool bRight, F fnGlyph) {
     const std::size_t iLen = tText.size();
     const std::size_t n = (iCount < 0 || static_cast<std::size_t>(iCount) > iLen) ? iLen : iCount;
     auto drawLine = [&](const std::string& tLine) {
-        if (!bDraw) return;
         int iLineWidth = txtCheckWordLength(iFont, tLine);
         int iOffset = bRight ? iLineWidth : iLineWidth / 2;
-        txtOut(iFont, iX - iOffset, iY, tLine, 0, -1);
+        LayOutLeft_(iFont, iX - iOffset, iY, tLine, 0, -1, fnGlyph);
     };
     std::string tLine;
     std::size_t p = 0;
@@ -139,27 +144,61 @@ int txtSetBitmap(BITMAP* mTarget) {
     return 0;
 }
 
+namespace {
+
+// Lays the text out in an alignment of giAlignLeft, giAlignCentre or giAlignRight.
+template <typename F>
+void LayOut_(int iFont, int iX, int iY, const std::string& tText, int iWrap, int iCount,
+             int iAlign, F fnGlyph) {
+    if (iAlign == giAlignLeft) LayOutLeft_(iFont, iX, iY, tText, iWrap, iCount, fnGlyph);
+    else LayOutAligned_(iFont, iX, iY, tText, iWrap, iCount, iAlign == giAlignRight, fnGlyph);
+}
+
+void Draw_(int iFont, int iX, int iY, const std::string& tText, int iWrap, int iCount, int iAlign) {
+    const stFont& f = sFont[iFont];
+    LayOut_(iFont, iX, iY, tText, iWrap, iCount, iAlign,
+            [&f](int iCode, int x, int y) { DrawGlyph_(f, iCode, x, y); });
+}
+
+}  // namespace
+
 int txtOut(int iFont, int iX, int iY, const std::string& tText, int iWrap, int iCount) {
-    LayOutLeft_(iFont, iX, iY, tText, iWrap, iCount, true);
+    Draw_(iFont, iX, iY, tText, iWrap, iCount, giAlignLeft);
     return 0;
 }
 
 int txtCenter(int iFont, int iX, int iY, const std::string& tText, int iWrap, int iCount) {
-    LayOutAligned_(iFont, iX, iY, tText, iWrap, iCount, false, true);
+    Draw_(iFont, iX, iY, tText, iWrap, iCount, giAlignCentre);
     return 0;
 }
 
 int txtRight(int iFont, int iX, int iY, const std::string& tText, int iWrap, int iCount) {
-    LayOutAligned_(iFont, iX, iY, tText, iWrap, iCount, true, true);
+    Draw_(iFont, iX, iY, tText, iWrap, iCount, giAlignRight);
     return 0;
 }
 
+stScreenArea txtArea(int iFont, int iX, int iY, const std::string& tText, int iWrap, int iCount,
+                     int iAlign) {
+    const stFont& f = sFont[iFont];
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // x1, y1 past the last pixel
+    bool bAny = false;
+    LayOut_(iFont, iX, iY, tText, iWrap, iCount, iAlign, [&](int, int x, int y) {
+        if (!bAny || x < x0) x0 = x;
+        if (!bAny || y < y0) y0 = y;
+        if (!bAny || x + f.iWidthSource > x1) x1 = x + f.iWidthSource;
+        if (!bAny || y + f.iHeight > y1) y1 = y + f.iHeight;
+        bAny = true;
+    });
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 int txtHeight(int iFont, const std::string& tText, int iWrap, int iCount) {
-    return LayOutLeft_(iFont, 0, 0, tText, iWrap, iCount, false) + sFont[iFont].iHeight;
+    return LayOutLeft_(iFont, 0, 0, tText, iWrap, iCount, NoGlyph_) + sFont[iFont].iHeight;
 }
 
 int txtAlignedHeight(int iFont, const std::string& tText, int iWrap, int iCount) {
-    return LayOutAligned_(iFont, 0, 0, tText, iWrap, iCount, false, false) + sFont[iFont].iHeight;
+    return LayOutAligned_(iFont, 0, 0, tText, iWrap, iCount, false, NoGlyph_) +
+           sFont[iFont].iHeight;
 }
 
 std::string txtBreakWords(int iFont, const std::string& tText, int iWrap) {
@@ -213,7 +252,7 @@ std::string txtBreakWords(int iFont, const std::string& tText, int iWrap) {
 
 int txtWidth(int iFont, const std::string& tText, int iWrap, int iCount) {
     int iWidest = 0;
-    LayOutLeft_(iFont, 0, 0, tText, iWrap, iCount, false, &iWidest);
+    LayOutLeft_(iFont, 0, 0, tText, iWrap, iCount, NoGlyph_, &iWidest);
     return iWidest;
 }
 

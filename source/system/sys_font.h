@@ -4,10 +4,17 @@
 
 #include <string>
 
+#include "system/sys_screen.h"
+
 struct BITMAP;
 
 inline constexpr int iTotalChars = 256;
 inline constexpr int iTotalFonts = 10;
+
+// How a text stands on its x: txtOut, txtCenter and txtRight.
+inline constexpr int giAlignLeft = 0;
+inline constexpr int giAlignCentre = 1;
+inline constexpr int giAlignRight = 2;
 
 struct stFont {
     BITMAP* bSource = nullptr;   // the font sheet
@@ -31,6 +38,10 @@ int txtSetBitmap(BITMAP* mTarget);
 int txtOut(int iFont, int iX, int iY, const std::string& tText, int iWrap, int iCount);
 int txtCenter(int iFont, int iX, int iY, const std::string& tText, int iWrap, int iCount);
 int txtRight(int iFont, int iX, int iY, const std::string& tText, int iWrap, int iCount);
+// The smallest rectangle holding the cells of every glyph the text lays out in
+// the alignment; iW and iH 0 when it lays out none.
+stScreenArea txtArea(int iFont, int iX, int iY, const std::string& tText, int iWrap, int iCount,
+                     int iAlign);
 int txtHeight(int iFont, const std::string& tText, int iWrap, int iCount);
 // The height txtCenter and txtRight fill, whose lines break inside words.
 int txtAlignedHeight(int iFont, const std::string& tText, int iWrap, int iCount);

@@ -30,8 +30,6 @@ const char* const tExtensions[] = {".png", ".jpg", ".jpeg", ".bmp"};
 
 constexpr int iPlaceholderSize = 16;
 
-int iLoads = 0;  // images made by gfxLoad and gfxCopy
-
 }  // namespace
 
 void gfxRegisterReaders() {
@@ -85,7 +83,6 @@ BITMAP* Decode_(const std::string& tPath, const std::function<bool(int, int)>& f
 }  // namespace
 
 BITMAP* gfxLoad(const std::string& tFile, const std::string& tLocation) {
-    iLoads++;
     const std::string tFound = FindImage_(gfxRelativeName(tFile, tLocation));
     // The system's own images are not counted: the budget bounds what others bring.
     if (tFound.compare(0, sys_tSysPath.size(), sys_tSysPath) == 0) return gfxLoadFile(tFound);
@@ -105,7 +102,6 @@ BITMAP* gfxLoadFile(const std::string& tPath) {
 BITMAP* gfxCopy(BITMAP* mFrom) {
     const std::string tFile = gfxBudgetFile(mFrom);
     const std::string tNamed = "a copy of " + (tFile.empty() ? "an image" : tFile);
-    iLoads++;
     if (!gfxBudgetAllows(gfxImageBytes(mFrom->w, mFrom->h), tNamed)) return Placeholder_();
     BITMAP* mCopy = create_bitmap(mFrom->w, mFrom->h);
     if (!mCopy) return Placeholder_();
@@ -114,4 +110,3 @@ BITMAP* gfxCopy(BITMAP* mFrom) {
     return mCopy;
 }
 
-int gfxLoads() { return iLoads; }

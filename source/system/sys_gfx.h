@@ -23,5 +23,3 @@ BITMAP* gfxLoadFile(const std::string& tPath);
 // A copy of mFrom counted against the image budget, or the placeholder when it
 // would pass it. The caller owns the result.
 BITMAP* gfxCopy(BITMAP* mFrom);
-// How many images gfxLoad and gfxCopy have made so far.
-int gfxLoads();

@@ -12,6 +12,9 @@ void gfxWatchImages();
 // The bitmap's number: the same for as long as the bitmap lives and nobody says
 // it was drawn into; 0 for none.
 int gfxImageSerial(const BITMAP* m);
+// The bitmap at that address lives and still has that number (without giving one
+// to an address that has none).
+bool gfxImageHolds(const BITMAP* m, int iSerial);
 // The bitmap was drawn into where it is, after it was shown: it takes a new number.
 void gfxImageChanged(const BITMAP* m);
 // fnFreed is told of every bitmap the library frees, before the memory goes.

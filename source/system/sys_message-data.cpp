@@ -1,7 +1,8 @@
 #include "system/sys_message-data.h"
 
-#include "gui/gui_main.h"
 #include "system/sys_font.h"
+#include "system/sys_picture.h"
+#include "system/sys_time.h"
 
 namespace {
 constexpr int iMessageFont = 4;
@@ -20,29 +21,24 @@ int CMessage::New(int iNewX, int iNewY, const std::string& tNewText) {
     return 0;
 }
 
-int CMessage::Display(int iOffsetX, int iOffsetY) {
-    for (int i = 0; i < giTotalMessages; i++) {
-        if (!bActive[i]) continue;
-        txtCenter(iMessageFont, iX[i] - iOffsetX, iY[i] - iOffsetY, tText[i], 0, -1);
-        iY[i] -= iSpeed[i];
-        iLife[i]--;
-        if (iLife[i] < 0) bActive[i] = false;
-    }
+int CMessage::Display(CPicture& cPicture, int iOffsetX, int iOffsetY) const {
+    for (int i = 0; i < giTotalMessages; i++)
+        if (bActive[i])
+            cPicture.Text(iMessageFont, iX[i] - iOffsetX, iY[i] - iOffsetY, tText[i], 0, -1,
+                          giAlignCentre);
     return 0;
 }
 
-void CMessage::Describe(CPictureKey& cKey) const {
-    // Its life, which Display counts down, makes every frame of a message new:
-    // the frame that draws it is the one that ages it.
+int CMessage::Age() {
+    int iDue = giLongestRest;
     for (int i = 0; i < giTotalMessages; i++) {
         if (!bActive[i]) continue;
-        cKey.Add(i);
-        cKey.Add(iLife[i]);
-        cKey.Add(iX[i]);
-        cKey.Add(iY[i]);
-        cKey.Add(tText[i]);
+        iY[i] -= iSpeed[i];
+        iLife[i]--;
+        if (iLife[i] < 0) bActive[i] = false;
+        iDue = 1;
     }
-    cKey.Add(-1);
+    return iDue;
 }
 
 int CMessage::ClearAll() {

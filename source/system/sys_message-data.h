@@ -5,17 +5,18 @@
 
 #include "system/header.h"
 
-class CPictureKey;
+class CPicture;
 
 class CMessage {
 public:
     // Starts a message centred on x with its top at y (map pixels); -1 when all slots are busy.
     int New(int iNewX, int iNewY, const std::string& tNewText);
-    // Draws every message less the view offset, raises it and ages it by one frame.
-    int Display(int iOffsetX, int iOffsetY);
+    // Draws every message less the view offset.
+    int Display(CPicture& cPicture, int iOffsetX, int iOffsetY) const;
+    // One frame of every message: it rises and ages. Returns the ticks until the
+    // messages next change by themselves: 1 while one was shown.
+    int Age();
     int ClearAll();
-    // Adds to a picture's key what Display draws: the messages as they stand.
-    void Describe(CPictureKey& cKey) const;
 
 private:
     bool bActive[giTotalMessages] = {};

@@ -1,19 +1,10 @@
 #include "system/sys_text-objects.h"
 
-#include <tuple>
-
 #include "system/globals.h"
 #include "system/sys_font.h"
+#include "system/sys_picture.h"
 
 stTextObject sText[iTotalTObjects];
-
-bool operator==(const stTextObject& a, const stTextObject& b) {
-    auto all = [](const stTextObject& o) {
-        return std::tie(o.bActive, o.iAlign, o.iFont, o.iSpeed, o.iTillNext, o.iToPrint, o.iWidth,
-                        o.iX, o.iY, o.tText);
-    };
-    return all(a) == all(b);
-}
 
 namespace {
 bool Valid_(int iId) { return iId >= 0 && iId < iTotalTObjects; }
@@ -62,7 +53,8 @@ int txtKillAll() {
     return 0;
 }
 
-void txtDisplay() {
+bool txtType() {
+    bool bTyping = false;
     for (stTextObject& t : sText) {
         if (!t.bActive) continue;
         if (t.iToPrint < Length_(t) && t.iTillNext >= 0) {
@@ -72,7 +64,13 @@ void txtDisplay() {
             t.iTillNext++;
         }
         if (t.iToPrint > Length_(t)) t.iToPrint = Length_(t);
-        if (t.iAlign == 0) txtOut(t.iFont, t.iX, t.iY, t.tText, t.iWidth, t.iToPrint);
-        if (t.iAlign == 1) txtCenter(t.iFont, t.iX, t.iY, t.tText, t.iWidth, t.iToPrint);
+        bTyping = bTyping || t.iToPrint < Length_(t);
     }
+    return bTyping;
+}
+
+void txtDisplay(CPicture& cPicture) {
+    for (const stTextObject& t : sText)
+        if (t.bActive && (t.iAlign == giAlignLeft || t.iAlign == giAlignCentre))
+            cPicture.Text(t.iFont, t.iX, t.iY, t.tText, t.iWidth, t.iToPrint, t.iAlign);
 }

@@ -4,6 +4,8 @@
 
 #include <string>
 
+class CPicture;
+
 inline constexpr int iTotalTObjects = 100;
 
 struct stTextObject {
@@ -19,8 +21,6 @@ struct stTextObject {
     std::string tText;
 };
 
-bool operator==(const stTextObject& a, const stTextObject& b);
-
 extern stTextObject sText[iTotalTObjects];
 
 // Positions and width are given in grid units. -1 when the id is active or out of range.
@@ -31,5 +31,8 @@ int txtReset(int iId, const std::string& tText);
 int txtMove(int iId, int iX, int iY);
 int txtKill(int iId);
 int txtKillAll();
-// One drawn frame: every active object types on and is drawn.
-void txtDisplay();
+// One drawn frame's typing step of every active object; true when one of them
+// still types on.
+bool txtType();
+// Draws every active object as far as it has typed.
+void txtDisplay(CPicture& cPicture);

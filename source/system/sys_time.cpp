@@ -22,7 +22,6 @@ volatile int iRetraceTicks = 0;  // 60 Hz ticks since the last retrace wait
 // during a rest. Input sets bWoken, which ends a rest at the next tick.
 std::atomic<int> iWakeAt{1};
 std::atomic<bool> bWoken{false};
-int iDue = giLongestRest;  // what the next wait may sleep through (main thread)
 int iTicksPast = 1;
 
 // Posted by the 60 Hz callback at the tick a wait ends on, and by input during a
@@ -40,10 +39,9 @@ void Post_() {
     if (iPosted == 0) sem_post(&gTick.sTick);
 }
 
-// The end of every wait: what it stood for, and a fresh count for the next one.
+// The end of every wait: what it stood for, and no input seen since.
 void Passed_(int iTicks) {
     iTicksPast = iTicks;
-    iDue = giLongestRest;
     bWoken = false;
 }
 
@@ -63,9 +61,7 @@ void timeWait() {
     Passed_(1);
 }
 
-void timeDue(int iTicks) { iDue = std::min(iDue, iTicks); }
-
-void timeRest() {
+void timeRest(int iDue) {
     const int iTicks = std::clamp(iDue, 1, giLongestRest);
     iWakeAt = iTicks;
     while (iWait <= 0 || (iWait < iTicks && !bWoken)) sys_seams.Pause();

@@ -19,15 +19,12 @@ bool timeSleep();
 
 // A screen at rest need not step through the ticks in which nothing of it can
 // change: its frame may sleep until the tick at which something changes by
-// itself, or until input comes. What changes by itself says so for each wait.
+// itself, or until input comes.
 constexpr int giLongestRest = 30;  // ticks a rest lasts when nothing else is due
-// Something changes by itself iTicks ticks from now (1: at the next tick); the
-// next wait ends by then. Each wait starts the count afresh.
-void timeDue(int iTicks);
-// The wait of a frame at rest: until the tick something is due at (at most
-// giLongestRest), or the tick after input came, whichever is first; never
-// before the next tick. Ticks beyond the rest's end are dropped as in timeWait.
-void timeRest();
+// The wait of a frame at rest: until iTicks ticks from now (1 to giLongestRest),
+// or the tick after input came, whichever is first; never before the next tick.
+// Ticks beyond the rest's end are dropped as in timeWait.
+void timeRest(int iTicks);
 // Input came (the library's input callbacks): a rest ends at the next tick.
 // Safe from any thread.
 void timeWake();

@@ -193,7 +193,7 @@ TEST_F(BoxesTest, ThePanelGoesToTheHalfAwayFromTheMouse) {
         mouse_x = c.x;
         Step(6, 5);
         clear_to_color(mBuffer, 0);
-        image.Display(1);
+        testPaint([](CPicture& p) { image.Display(p, 1); });
         EXPECT_EQ(getpixel(mBuffer, c.iPanelX, 8), getpixel(image.mImage[2], 0, 0)) << c.x;
         EXPECT_EQ(sText[3].iX, c.iLabelsX) << c.x;
         EXPECT_EQ(sText[4].iX, c.iLabelsX - 56) << c.x;

@@ -97,6 +97,7 @@ TEST_F(BattleScreenTest, BarsAreDrawnAtTheUnitsPixelPositionLessTheCamera) {
     loop.iOffsetY = 1;
     loop.iOffsetXX = -8;
     clear_to_color(mBuffer, 0);
+    screenLost();  // the screen no longer shows what the buffer held
     loop.Display_();
     // The unit step ran first: the bar moved one point towards the hit points.
     EXPECT_EQ(u.iHPBar, 11);
@@ -111,6 +112,7 @@ TEST_F(BattleScreenTest, BarsAreDrawnAtTheUnitsPixelPositionLessTheCamera) {
 TEST_F(BattleScreenTest, WhereNoTerrainIsDrawnTheScreenIsBlack) {
     loop.iXPos = loop.iYPos = 0;
     clear_to_color(mBuffer, makecol(200, 100, 50));  // what the screen before left
+    screenLost();
     loop.Display_();
     EXPECT_EQ(getpixel(mBuffer, 400, 300), makecol(0, 0, 0));
     EXPECT_EQ(getpixel(mBuffer, 639, 479), makecol(0, 0, 0));
@@ -128,6 +130,7 @@ TEST_F(BattleScreenTest, TheCursorSquareHidesUnderAMenuAndTheBanner) {
         player.bMenu = c.bMenu;
         loop.iFade = c.iFade;
         clear_to_color(mBuffer, 0);
+        screenLost();  // the screen no longer shows what the buffer held
         loop.Display_();
         // White at the resting translucency over black, over the 32 by 32 cell alone.
         const auto Lit = [](int x, int y) { return getpixel(mBuffer, x, y) == makecol(127, 127, 127); };
@@ -143,9 +146,14 @@ class BattleScreenPlacesTest : public BattleScreenTest {
 protected:
     void SetUp() override {
         BattleScreenTest::SetUp();
-        // The sheet: the cell's corner of frame f of row 0 at (32 + 96 f + 32, 32 + 48).
+        // The sheet: the cell's corner of frame f of row 0 at (32 + 96 f + 32, 32 + 48),
+        // and the frame's right and bottom edges, which reach into the next cells.
         mSheet = Picture(416, 128);
-        for (int f = 0; f < 4; f++) putpixel(mSheet, 96 * f + 64, 80, iFrames[f]);
+        for (int f = 0; f < 4; f++) {
+            putpixel(mSheet, 96 * f + 64, 80, iFrames[f]);
+            putpixel(mSheet, 96 * f + 127, 88, iFrames[f]);
+            putpixel(mSheet, 96 * f + 72, 127, iFrames[f]);
+        }
         // In place of the placeholders the factions start with.
         Replace(faction[1].mIcon, Picture(4, 4, iMarker));
         Replace(faction[2].mBanner, Picture(96, 96));
@@ -179,6 +187,7 @@ protected:
     }
     void Draw() {
         clear_to_color(mBuffer, 0);
+        screenLost();  // the screen no longer shows what the buffer held
         loop.Display_();
     }
     static int Count(int iColor) {
@@ -254,6 +263,19 @@ TEST_F(BattleScreenPlacesTest, UnitsOnTheViewsEdgesAndOnTheCellsAStepScrollsInAr
         giUnitBob[1] = 0;  // the clock does not move on in this frame
         Draw();
         EXPECT_EQ(getpixel(mBuffer, c.sx, c.sy), iFrames[1]) << c.x << "," << c.y;
+    }
+    // A unit in the column left of the view, or in the row above it, reaches into
+    // the view with its frame.
+    loop.iOffsetXX = loop.iOffsetYY = 0;
+    const struct {
+        int x, y;    // the unit's cell
+        int px, py;  // a pixel of its frame in the view
+    } reaching[] = {{0, 5, 31, 104}, {4, 1, 104, 15}};
+    for (const auto& r : reaching) {
+        unitClear();
+        Place(0, 1, r.x, r.y).mImage = mSheet;
+        Draw();
+        EXPECT_EQ(getpixel(mBuffer, r.px, r.py), iFrames[1]) << r.x << "," << r.y;
     }
 }
 

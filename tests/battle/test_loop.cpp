@@ -336,20 +336,22 @@ TEST_F(LoopTest, TheBannerHoldsTheTurnBackAndAClickEndsIt) {
     }
     EXPECT_EQ(iFrames, 96);
     EXPECT_EQ(loop.iFade, 0);
-    // A click during the banner ends it and never reaches the turn.
-    EndTurnNextStep();
-    loop.Step_();
-    player.ClearMenu();
-    loop.Step_();
-    ASSERT_GT(loop.iFade, 0);
-    butcheck.bPressed[1] = true;
-    player.iStats = -5;
-    loop.Step_();
-    EXPECT_EQ(loop.iFade, 0);
-    EXPECT_FALSE(mouseClick(1));
-    EXPECT_EQ(player.iStats, -5) << "the turn did not step in that frame";
-    loop.Step_();
-    EXPECT_EQ(loop.iFade, 0) << "the banner does not come back";
+    // A click of either button during the banner ends it and never reaches the turn.
+    for (int iButton : {1, 2}) {
+        EndTurnNextStep();
+        loop.Step_();
+        player.ClearMenu();
+        loop.Step_();
+        ASSERT_GT(loop.iFade, 0);
+        butcheck.bPressed[iButton] = true;
+        player.iStats = -5;
+        loop.Step_();
+        EXPECT_EQ(loop.iFade, 0) << iButton;
+        EXPECT_FALSE(mouseClick(iButton));
+        EXPECT_EQ(player.iStats, -5) << "the turn did not step in that frame";
+        loop.Step_();
+        EXPECT_EQ(loop.iFade, 0) << "the banner does not come back";
+    }
 }
 
 TEST_F(LoopTest, EscEndsTheBattleWithoutAWinnerAndGTogglesTheGrid) {
@@ -422,14 +424,9 @@ TEST_F(LoopTest, WhatRunsByItselfKeepsTheNextStepAtTheNextTick) {
         loop.iFade = loop.iFadeSpeed = 0;
         mouse_x = 320;
         c.fnSet();
-        timeWait();
-        loop.Step_();
-        testUseTickingClock();
-        timeRest();
-        EXPECT_EQ(giTestTicks, c.iTicks) << c.tName;
+        EXPECT_EQ(loop.Step_(), c.iTicks) << c.tName;
         battle.bActive = false;
     }
-    testUseFakeSeams();
 }
 
 TEST_F(LoopTest, TheViewScrollsUpToTheMapsEdgesAndNoFarther) {

@@ -54,9 +54,8 @@ protected:
         map.iGlowValue = map.iGlowAt = 0;
         std::srand(5);
         CInputScript s;
-        s.fnEachFrame = [&cShown] { cShown.Frame(); };
-        s.Move(320, 240).Wait(20);
-        s.Click(320, 240).Wait(8);  // ends the banner
+        s.fnEachTick = [&cShown] { cShown.Tick(); };
+        s.Move(320, 240).Wait(140);  // the first banner fades in and out by itself
         s.Then([&] { iRest = static_cast<int>(cShown.vShown.size()); }).Wait(iRestFrames);
         s.Move(At(2), At(2)).Wait(4);  // over a unit: its box
         s.Click(At(2), At(2));         // selected: its reach pulses
@@ -80,6 +79,19 @@ protected:
             battle.Calculate(a, d);
         });
         s.Wait(70);
+        // The same blow played where the view does not show it: nothing on the
+        // screen changes while it plays, and the view comes back to its end.
+        s.Then([] {
+            loop.iOffsetX = 12;
+            int a = -1, d = -1;
+            for (int i = 0; i < giMaxUnits; i++) {
+                const CUnit& u = unit[i];
+                if (u.bActive && u.iLocX == 2 && u.iLocY == 3) a = i;
+                if (u.bActive && u.iLocX == 3 && u.iLocY == 3) d = i;
+            }
+            if (a != -1 && d != -1) battle.Calculate(a, d);
+        }).Wait(40);
+        s.Then([] { loop.iOffsetX = 0; }).Wait(4);
         s.Move(At(4), At(2)).Hold(2).Hold(0).Wait(3);  // a unit's status window
         s.Click(320, 300).Wait(3);                       // its next page
         s.Hold(2).Hold(0).Wait(3);                       // closed
@@ -94,8 +106,21 @@ protected:
         s.Tap(KEY_G).Wait(3).Tap(KEY_G).Wait(3);
         s.HoldKey(KEY_RIGHT, 10).Wait(6).HoldKey(KEY_DOWN, 5).Wait(6);
         s.HoldKey(KEY_LEFT, 14).HoldKey(KEY_UP, 9).Wait(6);
-        s.Click(At(8), At(8)).Wait(3);         // the end-turn menu on empty ground
-        s.Click(At(8), At(8) + 40).Wait(30);  // "end": the next faction's banner
+        s.Click(At(8), At(8)).Wait(3);  // the end-turn menu on empty ground
+        // A unit of the next faction loses all its hit points: its bar runs down by
+        // itself while the banner comes, and on after the banner is clicked away
+        // early; then the unit goes and the header counts one unit less.
+        s.Then([] {
+            for (CUnit& u : unit)
+                if (u.bActive && u.iFaction == 2) {
+                    u.iMaxHP = u.iHPBar = 60;
+                    u.iHP = 0;
+                    break;
+                }
+        });
+        s.Click(At(8), At(8) + 40).Wait(12);  // "end": the next faction's banner
+        s.Click(At(12), At(9)).Wait(70);
+        s.Move(636, At(9)).Wait(40);  // the mouse at the edge: the view scrolls by itself
         s.Tap(KEY_ESC);
         EXPECT_EQ(playMap(), -1);
     }

@@ -63,7 +63,7 @@ protected:
         butcheck.bPressed[1] = bLeft;
         butcheck.bPressed[2] = bRight;
         clear_to_color(mBuffer, 0);
-        loop.DisplayStats_(loop.iStatWindow, loop.iStatPage);
+        testPaint([](CPicture& p) { loop.DisplayStats_(p, loop.iStatWindow, loop.iStatPage); });
         loop.StatsClicks_();
     }
 };

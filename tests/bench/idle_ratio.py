@@ -144,7 +144,10 @@ def main():
     parser.add_argument("--seconds", type=float, default=15.0)
     parser.add_argument("--screens", default=",".join(s[0] for s in SCREENS),
                         help="which screens, by name, comma-separated")
+    parser.add_argument("--setting", action="append", default=[], metavar="KEY=VALUE",
+                        help="a line of the game's settings file (FrameSkip=ON)")
     args = parser.parse_args()
+    settings = dict(s.split("=", 1) for s in args.setting)
     wanted = args.screens.split(",")
     unknown = set(wanted) - set(s[0] for s in SCREENS)
     if unknown:
@@ -153,7 +156,7 @@ def main():
     config = harness.Config(os.path.abspath(args.game), os.path.abspath(args.source), results)
     medians = []
     with harness.Display(width=1400, height=600) as display, \
-            harness.Game(config, display, "idle") as game:
+            harness.Game(config, display, "idle", settings=settings) as game:
         game.start()
         bare = subprocess.Popen([os.path.abspath(args.bare)], env=display.env(),
                                 stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,

@@ -319,6 +319,26 @@ TEST_F(MapDisplayTest, FlagsAndPlacedUnits) {
     }
 }
 
+TEST_F(MapDisplayTest, BlankCellsShowNoPieceAndATileSetMadeAtTheOldOnesAddressIsDrawn) {
+    // A rule set may define terrain 0 with a row of its own: blank cells draw
+    // nothing of it all the same.
+    Fill(0);
+    map.iTerrain[0][2][2] = iGround;
+    for (int c = 1; c < 20; c++) vline(map.mTiles, 32 * c + c - 1, 16, 47, makecol(0, 10 * (c - 1), 200));
+    giTerrainSlotsUsed = 3;
+    giTerrainPres[3] = 0;
+    Draw();
+    EXPECT_TRUE(Pieces(0, 0).empty());
+    EXPECT_EQ(Pieces(64, 64), (std::set<std::pair<int, int>>{{iGround, 0}}));
+    // Another tile set where the first one was (the library's hooks see the free
+    // and the making): the terrain kept from the last drawing is drawn anew.
+    system_driver->destroy_bitmap(map.mTiles);
+    system_driver->created_bitmap(map.mTiles);
+    clear_to_color(map.mTiles, makecol(255, 0, 255));
+    Draw();
+    EXPECT_TRUE(Pieces(64, 64).empty());
+}
+
 TEST_F(MapDisplayTest, NothingIsDrawnFromBeyondTheGrid) {
     // A cell beyond the 120 by 120 grid would be read from the arrays that lie next
     // to the flag array in the map (or from its own next column). Each probe puts a

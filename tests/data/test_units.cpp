@@ -55,6 +55,7 @@ protected:
 
 TEST_F(UnitTest, TheSpriteClockTurnsEverySixteenCalls) {
     giUnitBob[0] = giUnitBob[1] = 0;
+    timeWait();  // each call stands for the one tick of a plain wait
     std::vector<int> iTurns;  // the calls after which the frame changed
     for (int i = 1; i <= 80; i++) {
         const int iFrame = giUnitBob[0];
@@ -67,22 +68,23 @@ TEST_F(UnitTest, TheSpriteClockTurnsEverySixteenCalls) {
 
 TEST_F(UnitTest, AtRestTheSpriteClockTurnsOnTheSameTicksAndWakesTheFrameForIt) {
     // Frames at rest that sleep until the clock is due: the frame changes on ticks
-    // 16, 32, ... as frame by frame, with one frame for each.
+    // 16, 32, ... as frame by frame, with one frame for each and one after it,
+    // for a screen that drew its units before the step.
     giUnitBob[0] = giUnitBob[1] = 0;
     timeWait();
     int iTick = 1, iFrames = 0;  // the tick the frame stands at
     std::vector<int> iTurns;
     while (iTick < 80) {
         const int iFrame = giUnitBob[0];
-        unitUpdate();
+        const int iDue = unitUpdate();
         if (giUnitBob[0] != iFrame) iTurns.push_back(iTick);
         testUseTickingClock();
-        timeRest();
+        timeRest(iDue);
         iTick += giTestTicks;
         iFrames++;
     }
     EXPECT_EQ(iTurns, (std::vector<int>{16, 32, 48, 64}));
-    EXPECT_EQ(iFrames, 5);
+    EXPECT_EQ(iFrames, 9);
     // A walk or a running bar goes on at the next tick.
     struct stCase {
         const char* tName;
@@ -101,10 +103,7 @@ TEST_F(UnitTest, AtRestTheSpriteClockTurnsOnTheSameTicksAndWakesTheFrameForIt) {
         giUnitBob[0] = giUnitBob[1] = 0;
         timeWait();
         c.fnUnit();
-        unitUpdate();
-        testUseTickingClock();
-        timeRest();
-        EXPECT_EQ(giTestTicks, c.iTicks) << c.tName;
+        EXPECT_EQ(unitUpdate(), c.iTicks) << c.tName;
     }
     testUseFakeSeams();
 }
@@ -223,7 +222,7 @@ TEST_F(UnitTest, TurnHooks) {
     // The messages on the screen, one string per 8-pixel row.
     auto shown = [] {
         clear_to_color(mBuffer, 0);
-        msg.Display(0, 0);
+        testPaint([](CPicture& p) { msg.Display(p, 0, 0); });
         msg.ClearAll();
         return testReadBlocks(0, 0, 60, 80);
     };

@@ -52,7 +52,7 @@ protected:
         edit.iOffsetXX = edit.iOffsetYY = edit.iWaiterX = edit.iWaiterY = 0;
         giUnitBob[0] = giUnitBob[1] = 0;
         CInputScript s;
-        s.fnEachFrame = [&cShown] { cShown.Frame(); };
+        s.fnEachTick = [&cShown] { cShown.Tick(); };
         s.Move(At(10), At(7)).Wait(10);
         Mark(s, cShown, iStill);
         s.Wait(iRestFrames);

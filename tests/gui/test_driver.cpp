@@ -1,5 +1,6 @@
-// The per-frame driver: drawing order, hot keys, frame skipping, the frame
-// counter, the clean slate and the loading overlay.
+// The per-frame driver: what it paints and presents of a frame, when it rests,
+// drawing order, hot keys, frame skipping, the frame counter, the clean slate
+// and the loading overlay.
 #include <allegro.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include "system/setup.h"
 #include "system/sys_color.h"
 #include "system/sys_gfx.h"
+#include "system/sys_image-watch.h"
 #include "system/sys_input.h"
 #include "system/sys_screen.h"
 #include "system/sys_seams.h"
@@ -32,7 +34,9 @@ protected:
         guiKillAll();
         for (int k : {KEY_F3, KEY_F4, KEY_F5, KEY_F6, KEY_F7, KEY_F9, KEY_A}) key[k] = 0;
         mouse_b = 0;
-        displayAll();
+        cPicture.Fill(makecol(90, 90, 90));
+        screenLost();
+        Frame();
         gSeamCalls = stSeamCalls();
     }
     void TearDown() override {
@@ -40,53 +44,71 @@ protected:
         testUseFakeSeams();
         testResetGlobals();
     }
-    // One call with the mouse a pixel further on: something new to show.
-    static void Moved() {
-        mouse_x = (mouse_x + 1) % 640;
-        displayAll();
+    void Frame() { displayAll(cPicture); }
+    // One call with a picture unlike the last: something new to show.
+    void Changed() {
+        iShade = (iShade + 1) % 200;
+        cPicture.Clear();
+        cPicture.Fill(makecol(iShade, 90, 90));
+        Frame();
     }
     // Holds a key down for two calls and lets it go for two, so that a drawn
     // frame sees both, with frame skipping on or off.
     void Tap(int iKey) {
         key[iKey] = 1;
-        displayAll();
-        displayAll();
+        Frame();
+        Frame();
         key[iKey] = 0;
-        displayAll();
-        displayAll();
+        Frame();
+        Frame();
     }
+    // Presents as the screen would: every area presented is copied over the last.
+    static void KeepPresented() {
+        mPresented = create_bitmap(mBuffer->w, mBuffer->h);
+        clear_to_color(mPresented, 0);
+        sys_seams.Present = [](BITMAP* m, const std::vector<stScreenArea>& v) {
+            gSeamCalls.iPresent++;
+            gPresentedAreas = v;
+            for (const stScreenArea& a : v) blit(m, mPresented, a.iX, a.iY, a.iX, a.iY, a.iW, a.iH);
+        };
+    }
+    static void DropPresented() {
+        destroy_bitmap(mPresented);
+        mPresented = nullptr;
+    }
+    CPicture cPicture;
+    int iShade = 90;
 };
 
 TEST_F(DriverTest, EveryCallWithSomethingNewPresentsUnlessFramesAreSkipped) {
-    for (int i = 0; i < 4; i++) Moved();
+    for (int i = 0; i < 4; i++) Changed();
     EXPECT_EQ(gSeamCalls.iPresent, 4);
     EXPECT_EQ(gSeamCalls.iPresentWithCursor, 4);  // shown for the screen, then taken off
     EXPECT_EQ(gSeamCalls.mCursorOn, nullptr);
     key[KEY_F7] = 1;
-    displayAll();
+    Frame();
     key[KEY_F7] = 0;
-    displayAll();  // F7 switches skipping on at the end of this drawn frame
+    Frame();  // F7 switches skipping on at the end of this drawn frame
     EXPECT_TRUE(sys_bFrameSkip);
     gSeamCalls = stSeamCalls();
-    Moved();  // so the next call is skipped
+    Changed();  // so the next call is skipped
     EXPECT_EQ(gSeamCalls.iPresent, 0);
-    for (int i = 0; i < 3; i++) Moved();
+    for (int i = 0; i < 3; i++) Changed();
     EXPECT_EQ(gSeamCalls.iPresent, 2);
     Tap(KEY_F7);
     EXPECT_FALSE(sys_bFrameSkip);
     EXPECT_EQ(sys_iFrameSkip, 0);
 }
 
-TEST_F(DriverTest, ACallWithNothingNewIsNeitherDrawnNorPresented) {
+TEST_F(DriverTest, ACallThatWouldShowTheSameFrameIsNeitherPaintedNorPresented) {
     testLoadBlockFont(1);
     mouse_x = 5;  // a pointer resting away from the corner
     mouse_y = 7;
-    clear_to_color(mBuffer, makecol(200, 200, 200));
-    win.New(1, "window", 100, 100, 40, 40);  // translucent: drawn twice it would darken twice
-    displayAll();
+    win.New(1, "window", 100, 100, 40, 40);  // translucent: painted twice it would darken twice
+    Frame();
     const int iPanel = getpixel(mBuffer, 120, 120);
     gSeamCalls = stSeamCalls();
-    for (int i = 0; i < 3; i++) displayAll();
+    for (int i = 0; i < 3; i++) Frame();
     EXPECT_EQ(gSeamCalls.iPresent, 0);
     EXPECT_EQ(getpixel(mBuffer, 120, 120), iPanel);
 
@@ -97,226 +119,169 @@ TEST_F(DriverTest, ACallWithNothingNewIsNeitherDrawnNorPresented) {
     std::string tBox = "ab";
     field.New(0, 1, tBox, 0, 20, 10, 1, -1);
     butNew(4, 400, 300, "none", 0);
-    BITMAP* mCursor = create_bitmap(8, 8);
+    BITMAP* mCursor = create_bitmap(64, 64);  // its focus at (32, 32)
     clear_to_color(mCursor, makecol(255, 0, 255));
     BITMAP* mWas = mMouse;
+    BITMAP* mShown = create_bitmap(8, 8);
+    clear_to_color(mShown, makecol(1, 2, 3));
+    image.mImage[7] = mShown;  // a layered image of the test's own, taken back before a kill
     const stCase sCases[] = {
-        {"the mouse moved", [] { mouse_x = (mouse_x + 1) % 640; }},
-        {"a mouse button held", [] { mouse_b = 2; }},
-        {"a key held", [] { key[KEY_A] = 1; }},
-        {"a key waiting for a text box", [] { gSeamKeys.push_back('a'); }},
+        {"another cursor", [mCursor] { mMouse = mCursor; }},
+        {"the mouse moved, with a cursor", [] { mouse_x = (mouse_x + 1) % 640; }},
+        {"the button under the mouse held", [] {
+             mouse_x = 405;
+             mouse_y = 305;
+             mouse_b = 1;
+         }},
         {"a window declared", [] { win.New(2, "window", 300, 100, 40, 40); }},
         {"a text object changed in its table", [] { sText[3].tText += "x"; }},
-        {"the screen drew into the buffer", [] { putpixel(mBuffer, 5, 5, makecol(1, 2, 3)); }},
-        {"the screen drew in the buffer's top right corner", [] { putpixel(mBuffer, 639, 0, makecol(1, 2, 3)); }},
         {"a button's opacity changed", [] { butOpacity(4, 100); }},
-        {"a text box's text changed", [&tBox] { tBox += "x"; }},
-        {"another cursor", [mCursor] { mMouse = mCursor; }},
+        {"a text box's text changed by the program", [&tBox] { tBox += "x"; }},
         {"another picture presented", [] { screenDisplay(); }},
         {"a new display mode", [] { screenLost(); }},
-        {"an image loaded in a freed one's place", [] { destroy_bitmap(gfxLoad("none", "gui")); }},
-        {"an image recoloured where it is", [mCursor] { colorGray(mCursor); }},
+        {"an image shown, recoloured where it is", [mShown] { colorGray(mShown); }},
+        {"an image shown, drawn into where it is", [mShown] {
+             putpixel(mShown, 1, 1, makecol(9, 9, 9));
+             gfxImageChanged(mShown);
+         }},
+        // As if freed and made anew at the same address: the library's hooks see both.
+        {"another image at a freed one's address", [mShown] {
+             system_driver->destroy_bitmap(mShown);
+             system_driver->created_bitmap(mShown);
+         }},
     };
     txtNew(3, 0, 300, "t", 1, 0, 0, 0);
-    displayAll();
+    image.bActive[7] = true;
+    Frame();
     for (const stCase& c : sCases) {
         c.fnChange();
         gSeamCalls = stSeamCalls();
-        displayAll();
+        Frame();
         EXPECT_EQ(gSeamCalls.iPresent, 1) << c.tName;
-        displayAll();
+        Frame();
         EXPECT_EQ(gSeamCalls.iPresent, 1) << c.tName << ": the call after it has nothing new";
     }
+    mouse_b = 0;
+    image.bActive[7] = false;
+    image.mImage[7] = nullptr;
+    destroy_bitmap(mShown);
     mMouse = mWas;
     destroy_bitmap(mCursor);
     field.Kill(0);
 }
 
-TEST_F(DriverTest, AScreenAtRestSleepsFromItsSecondStillFrameOnUntilSomethingIsDue) {
+TEST_F(DriverTest, InputIsSampledInFramesThatShowNothingNew) {
     mouse_x = 5;
-    displayAll();
+    Frame();
     gSeamCalls = stSeamCalls();
+    key[KEY_A] = 1;
+    Frame();
+    key[KEY_A] = 0;
+    Frame();
+    EXPECT_TRUE(keyCheck(KEY_A));
+    mouse_b = 2;
+    Frame();
+    mouse_b = 0;
+    Frame();
+    EXPECT_TRUE(mouseClick(2));
+    EXPECT_EQ(gSeamCalls.iPresent, 0);
+}
+
+TEST_F(DriverTest, AScreenAtRestSleepsFromItsSecondStillFrameOnUntilSomethingIsDue) {
+    cPicture.Box(0, 0, 3, 3, 0);
+    Frame();
     struct stStep {
         const char* tName;
         std::function<void()> fnBefore;
+        int iDue;    // what the screen says of itself
         int iTicks;  // the call's wait
     };
     const stStep sSteps[] = {
-        {"the first still frame: its step may act on the last change", [] {}, 1},
-        {"the second: nothing due", [] {}, giLongestRest},
-        {"something due", [] { timeDue(4); }, 4},
-        {"something new", [] { mouse_x = 6; }, 1},
-        {"still once more", [] {}, 1},
-        {"and resting again", [] { timeDue(9); }, 9},
+        {"the first still frame: its step may act on the last change", [] {}, giLongestRest, 1},
+        {"the second: nothing due", [] {}, giLongestRest, giLongestRest},
+        {"something due", [] {}, 4, 4},
+        {"something new", [this] { cPicture.Box(0, 0, 5, 5, 0); }, giLongestRest, 1},
+        {"still once more", [] {}, giLongestRest, 1},
+        {"and resting again", [] {}, 9, 9},
+        {"keys waiting for the text boxes", [] { gSeamKeys = {'a', 'b'}; }, giLongestRest, 1},
+        {"a text typing on, a character every third frame", [] {
+             gSeamKeys.clear();
+             txtNew(1, 0, 0, "ab", 1, 0, 0, -2);
+         }, giLongestRest, 1},
+        {"between two characters", [] {}, giLongestRest, 1},
+        {"the second frame that shows nothing new: still typing", [] {}, giLongestRest, 1},
+        {"the last character", [] {}, giLongestRest, 1},
+        {"typed", [] {}, giLongestRest, 1},
+        {"at rest", [] {}, giLongestRest, giLongestRest},
+        {"the debug bar, whose figures count every frame", [] { sys_bDebugMode = true; },
+         giLongestRest, 1},
+        {"the debug bar still", [] {}, giLongestRest, 1},
+        {"and still", [] {}, giLongestRest, 1},
+        {"without it", [] { sys_bDebugMode = false; }, giLongestRest, 1},
+        {"frame skipping: still", [] { sys_bFrameSkip = true; }, giLongestRest, 1},
+        {"a still frame rests, skipped or not", [] {}, giLongestRest, giLongestRest},
+        {"drawn and skipped in turn", [] {}, 6, 6},
+        {"something new with frame skipping", [this] { cPicture.Box(0, 0, 9, 9, 0); },
+         giLongestRest, 1},
     };
+    testLoadBlockFont(1);
     for (const stStep& c : sSteps) {
         c.fnBefore();
         testUseTickingClock();
-        displayAll();
+        displayAll(cPicture, c.iDue);
         EXPECT_EQ(giTestTicks, c.iTicks) << c.tName;
     }
-    EXPECT_EQ(gSeamCalls.iPresent, 1);  // only the frame with something new
-    // Frame skipping: no call is still twice in a row, so none rests.
-    sys_bFrameSkip = true;
-    for (int i = 0; i < 4; i++) {
-        testUseTickingClock();
-        displayAll();
-        EXPECT_EQ(giTestTicks, 1) << i;
-    }
+    testUseFakeSeams();
 }
 
-TEST_F(DriverTest, TypingTheDebugBarAndAnUnseenFrameKeepFramesComing) {
-    testLoadBlockFont(1);
-    txtNew(1, 0, 0, "abc", 1, 0, 0, 1);  // one character a frame
-    for (int i = 0; i < 5; i++) displayAll();
-    EXPECT_EQ(gSeamCalls.iPresent, 3);
-
-    gSeamCalls = stSeamCalls();
-    sys_bDebugMode = true;  // its figures change by themselves
-    for (int i = 0; i < 3; i++) displayAll();
-    EXPECT_EQ(gSeamCalls.iPresent, 3);
-    sys_bDebugMode = false;
-
+TEST_F(DriverTest, AFrameComposedUnseenIsPresentedByTheNextCall) {
     sys_bDisplay = false;
-    txtReset(1, "composed unseen");
-    displayAll();
+    cPicture.Box(0, 0, 9, 9, makecol(1, 2, 3));
+    Frame();
+    EXPECT_EQ(getpixel(mBuffer, 5, 5), makecol(1, 2, 3)) << "composed";
     sys_bDisplay = true;
     gSeamCalls = stSeamCalls();
-    displayAll();
-    displayAll();
+    Frame();
+    Frame();
     EXPECT_EQ(gSeamCalls.iPresent, 1);
 }
 
-TEST_F(DriverTest, AStillBackdropIsDrawnOnlyForFramesThatAreDrawn) {
-    // The first call of a screen draws its picture, also after a frame that looked
-    // the same, and so does the first call of the next screen.
-    int iDrawn = 0, iOther = 0;
-    auto picture = [&] { iDrawn++; };
-    displayAllOver(picture);
-    displayAllOver(picture);
-    displayAllOver(picture);
-    EXPECT_EQ(iDrawn, 1);
-    EXPECT_EQ(gSeamCalls.iPresent, 1);
-    displayAllOver([&] { iOther++; });
-    EXPECT_EQ(iOther, 1);
-    displayAllOver(picture);
-    EXPECT_EQ(iDrawn, 2);
-    displayAllOver(picture);
-    EXPECT_EQ(iDrawn, 2);
-    mouse_x = (mouse_x + 1) % 640;
-    displayAllOver(picture);
-    EXPECT_EQ(iDrawn, 3);
-    // A skipped frame of frame skipping draws the picture unseen, as a screen
-    // drawing it each frame would; the next drawn frame is drawn again.
-    sys_bFrameSkip = true;
-    displayAllOver(picture);
-    EXPECT_EQ(iDrawn, 4);
-    displayAllOver(picture);
-    EXPECT_EQ(iDrawn, 5);
-    EXPECT_EQ(gSeamCalls.iPresent, 5);
-}
-
-TEST_F(DriverTest, APictureIsDrawnAndPresentedOnlyWhenWhatItIsDrawnFromChanges) {
-    int iDrawn = 0;
-    auto picture = [&] { iDrawn++; };
-    auto text = [&](const char* t) {
-        return [&iDrawn, t](CPictureKey& k) {
-            k.Add(2);
-            k.Add(&iDrawn);
-            k.Add(std::string(t));
-        };
-    };
-    const struct {
-        const char* tName;
-        std::function<void(CPictureKey&)> fnKey;  // fills the frame's key
-        bool bDrawn;
-    } sSteps[] = {
-        {"the first frame", [](CPictureKey&) {}, true},
-        {"the same key", [](CPictureKey&) {}, false},
-        {"a value added", [](CPictureKey& k) { k.Add(1); }, true},
-        {"the same again", [](CPictureKey& k) { k.Add(1); }, false},
-        {"another value", [](CPictureKey& k) { k.Add(2); }, true},
-        {"an address added",
-         [&](CPictureKey& k) {
-             k.Add(2);
-             k.Add(&iDrawn);
-         },
-         true},
-        {"a text added", text("a"), true},
-        {"another text of the same length", text("b"), true},
-        {"the same again", text("b"), false},
-        {"the mouse moved",
-         [&](CPictureKey& k) {
-             mouse_x = (mouse_x + 1) % 640;
-             text("b")(k);
-         },
-         true},
-        {"nothing new", text("b"), false},
-    };
-    CPictureKey cKey;
-    for (const auto& c : sSteps) {
-        cKey.Clear();
-        c.fnKey(cKey);
-        const int iWas = iDrawn, iPresented = gSeamCalls.iPresent;
-        displayAllOver(cKey, picture);
-        EXPECT_EQ(iDrawn - iWas, c.bDrawn ? 1 : 0) << c.tName;
-        EXPECT_EQ(gSeamCalls.iPresent - iPresented, c.bDrawn ? 1 : 0) << c.tName;
-    }
-    // A frame of displayAll after the picture's is drawn once: the buffer it keeps to
-    // compare with is kept only by its own frames.
-    const int iPresented = gSeamCalls.iPresent;
-    displayAll();
-    displayAll();
-    EXPECT_EQ(gSeamCalls.iPresent - iPresented, 1);
-}
-
-TEST_F(DriverTest, WhenOnlySpotsChangeOnlyTheirAreasAreDrawnAgainAndPresented) {
-    // Five spots, each a square of the colour of its state over a grey picture;
-    // the second and third change together and are close enough, for their
-    // size, to be drawn as one; the fourth lies off the screen, the fifth half.
+TEST_F(DriverTest, OnlyThePartsThatChangedArePaintedAndPresented) {
+    // Five squares of the colour of their states over a grey fill; the second and
+    // third change together and are close enough, for their size, to be drawn as
+    // one; the fourth lies off the screen, the fifth half.
+    KeepPresented();
     int iStates[5] = {0, 0, 0, 0, 0};
-    stScreenArea cAreas[5] = {{10, 10, 20, 20}, {300, 200, 60, 60}, {370, 200, 60, 60}, {-30, 5, 20, 9},
-                              {-5, 60, 20, 10}};
-    std::vector<stScreenArea> vClips;
-    sys_seams.Present = [](BITMAP*, const std::vector<stScreenArea>& v) {
-        gSeamCalls.iPresent++;
-        gPresentedAreas = v;
-    };
-    auto picture = [&] {
-        vClips.push_back({mBuffer->cl, mBuffer->ct, mBuffer->cr - mBuffer->cl, mBuffer->cb - mBuffer->ct});
-        rectfill(mBuffer, 0, 0, mBuffer->w - 1, mBuffer->h - 1, makecol(90, 90, 90));
+    stScreenArea cAreas[5] = {{10, 10, 20, 20}, {300, 200, 60, 60}, {370, 200, 60, 60},
+                              {-30, 5, 20, 9}, {-5, 60, 20, 10}};
+    auto frame = [&](int iGrey) {
+        cPicture.Clear();
+        cPicture.Fill(makecol(iGrey, iGrey, iGrey));
         for (int i = 0; i < 5; i++)
-            rectfill(mBuffer, cAreas[i].iX, cAreas[i].iY, cAreas[i].iX + cAreas[i].iW - 1,
-                     cAreas[i].iY + cAreas[i].iH - 1,
-                     makecol(40 * iStates[i], 0, 0));
-    };
-    CPictureKey cKey;
-    auto frame = [&](int iValue) {
-        cKey.Clear();
-        cKey.Add(iValue);
-        for (int i = 0; i < 5; i++) cKey.AddSpot(cAreas[i], iStates[i]);
-        vClips.clear();
-        displayAllOver(cKey, picture);
+            cPicture.Box(cAreas[i].iX, cAreas[i].iY, cAreas[i].iX + cAreas[i].iW - 1,
+                         cAreas[i].iY + cAreas[i].iH - 1, makecol(40 * iStates[i], 0, 0));
+        Frame();
     };
     const stScreenArea cWhole = {0, 0, mBuffer->w, mBuffer->h};
     const stScreenArea cLastTwo = {300, 200, 130, 60};
     const struct {
         const char* tName;
-        int iValue, iFirst, iSecond, iFirstX;
-        std::vector<stScreenArea> vDrawn;  // the clipping of each drawing, and each area presented
-        int iOff = 0;                      // the state of the spot off the screen
-        int iHalf = 0;                     // and of the one half off it
+        int iGrey, iFirst, iSecond, iFirstX;
+        std::vector<stScreenArea> vPresented;
+        int iOff = 0;   // the state of the square off the screen
+        int iHalf = 0;  // and of the one half off it
     } sSteps[] = {
-        {"the first frame", 1, 0, 0, 10, {cWhole}},
-        {"the first spot", 1, 1, 0, 10, {cAreas[0]}},
-        {"nothing new", 1, 1, 0, 10, {}},
-        {"the second spot, drawn with the third", 1, 1, 2, 10, {cLastTwo}},
-        {"both", 1, 2, 3, 10, {{10, 10, 20, 20}, cLastTwo}},
-        {"a value and a spot", 2, 3, 3, 10, {cWhole}},
-        {"a spot moved", 2, 3, 3, 12, {cWhole}},
-        {"a spot off the screen", 2, 3, 3, 12, {}, 1},
-        {"a spot half off the screen", 2, 3, 3, 12, {{0, 60, 15, 10}}, 1, 1},
+        {"the first frame", 90, 0, 0, 10, {cWhole}},
+        {"the first square", 90, 1, 0, 10, {cAreas[0]}},
+        {"nothing new", 90, 1, 0, 10, {}},
+        {"the second square, drawn with the third", 90, 1, 2, 10, {cLastTwo}},
+        {"both", 90, 2, 3, 10, {{10, 10, 20, 20}, cLastTwo}},
+        {"the fill and a square", 91, 3, 3, 10, {cWhole}},
+        {"a square moved: where it was and where it is", 91, 3, 3, 13, {{10, 10, 23, 20}}},
+        {"a square off the screen", 91, 3, 3, 13, {}, 1},
+        {"a square half off the screen", 91, 3, 3, 13, {{0, 60, 15, 10}}, 1, 1},
     };
+    screenLost();
     for (const auto& c : sSteps) {
         iStates[0] = c.iFirst;
         iStates[1] = iStates[2] = c.iSecond;
@@ -325,21 +290,21 @@ TEST_F(DriverTest, WhenOnlySpotsChangeOnlyTheirAreasAreDrawnAgainAndPresented) {
         iStates[4] = c.iHalf;
         const int iPresented = gSeamCalls.iPresent;
         gPresentedAreas.clear();
-        frame(c.iValue);
-        EXPECT_EQ(vClips, c.vDrawn) << c.tName;
-        EXPECT_EQ(gSeamCalls.iPresent - iPresented, c.vDrawn.empty() ? 0 : 1) << c.tName;
-        if (!c.vDrawn.empty()) {
-            EXPECT_EQ(gPresentedAreas, c.vDrawn) << c.tName;
+        frame(c.iGrey);
+        EXPECT_EQ(gSeamCalls.iPresent - iPresented, c.vPresented.empty() ? 0 : 1) << c.tName;
+        EXPECT_EQ(gPresentedAreas, c.vPresented) << c.tName;
+        // What the screen and the buffer hold is the whole picture of these states.
+        for (BITMAP* m : {mBuffer, mPresented}) {
+            EXPECT_EQ(getpixel(m, 315, 205), makecol(40 * c.iSecond, 0, 0)) << c.tName;
+            EXPECT_EQ(getpixel(m, 400, 230), makecol(40 * c.iSecond, 0, 0)) << c.tName;
+            EXPECT_EQ(getpixel(m, 0, 65), makecol(40 * c.iHalf, 0, 0)) << c.tName;
+            EXPECT_EQ(getpixel(m, c.iFirstX + 5, 15), makecol(40 * c.iFirst, 0, 0)) << c.tName;
+            EXPECT_EQ(getpixel(m, 200, 100), makecol(c.iGrey, c.iGrey, c.iGrey)) << c.tName;
         }
-        // What the buffer holds is the whole picture of these states.
-        EXPECT_EQ(getpixel(mBuffer, 315, 205), makecol(40 * c.iSecond, 0, 0)) << c.tName;
-        EXPECT_EQ(getpixel(mBuffer, 400, 230), makecol(40 * c.iSecond, 0, 0)) << c.tName;
-        EXPECT_EQ(getpixel(mBuffer, 0, 65), makecol(40 * c.iHalf, 0, 0)) << c.tName;
-        EXPECT_EQ(getpixel(mBuffer, 15, 15), makecol(40 * c.iFirst, 0, 0)) << c.tName;
-        EXPECT_EQ(getpixel(mBuffer, 200, 100), makecol(90, 90, 90)) << c.tName;
     }
     EXPECT_EQ(mBuffer->cl, 0);
     EXPECT_EQ(mBuffer->cr, mBuffer->w) << "the clipping is given back";
+    DropPresented();
 }
 
 TEST_F(DriverTest, ABackdropIsCopiedWholeAndOnlyWhenItChanges) {
@@ -350,43 +315,50 @@ TEST_F(DriverTest, ABackdropIsCopiedWholeAndOnlyWhenItChanges) {
         putpixel(mBackdrops[i], 0, 0, makecol(200, i, 0));
         putpixel(mBackdrops[i], 639, 479, makecol(i, 200, 0));
     }
-    displayAllOver(mBackdrops[0]);
+    displayAll(mBackdrops[0]);
     EXPECT_EQ(getpixel(mBuffer, 0, 0), makecol(200, 0, 0));
     EXPECT_EQ(getpixel(mBuffer, 639, 479), makecol(0, 200, 0));
-    putpixel(mBuffer, 0, 0, 0);  // what a drawing would cover
-    displayAllOver(mBackdrops[0]);
-    EXPECT_EQ(getpixel(mBuffer, 0, 0), 0) << "nothing new: not drawn";
-    displayAllOver(mBackdrops[1]);
+    putpixel(mBuffer, 0, 0, 0);  // what a painting would cover
+    displayAll(mBackdrops[0]);
+    EXPECT_EQ(getpixel(mBuffer, 0, 0), 0) << "nothing new: not painted";
+    displayAll(mBackdrops[1]);
     EXPECT_EQ(getpixel(mBuffer, 0, 0), makecol(200, 1, 0)) << "another backdrop";
     EXPECT_EQ(gSeamCalls.iPresent, 2);
+    // A new backdrop at a freed one's address (the library's hooks see the free
+    // and the making) is another picture.
+    system_driver->destroy_bitmap(mBackdrops[1]);
+    system_driver->created_bitmap(mBackdrops[1]);
+    putpixel(mBackdrops[1], 0, 0, makecol(7, 7, 7));
+    displayAll(mBackdrops[1]);
+    EXPECT_EQ(getpixel(mBuffer, 0, 0), makecol(7, 7, 7));
     for (BITMAP* m : mBackdrops) destroy_bitmap(m);
 }
 
 TEST_F(DriverTest, SkippedFramesSampleNothing) {
     sys_bFrameSkip = true;
-    displayAll();  // phase 1: skipped
-    displayAll();  // phase 0: drawn
+    Frame();  // phase 1: skipped
+    Frame();  // phase 0: drawn
     mouse_b = 1;   // a press and release between two drawn frames
-    displayAll();
+    Frame();
     mouse_b = 0;
-    displayAll();
+    Frame();
     EXPECT_FALSE(mouseClick(1));
 
     key[KEY_A] = 1;
-    displayAll();  // skipped
-    displayAll();  // drawn: seen down
+    Frame();  // skipped
+    Frame();  // drawn: seen down
     key[KEY_A] = 0;
-    displayAll();  // skipped: the release waits
+    Frame();  // skipped: the release waits
     EXPECT_FALSE(keyCheck(KEY_A));
-    displayAll();
+    Frame();
     EXPECT_TRUE(keyCheck(KEY_A));
 }
 
 TEST_F(DriverTest, ReleasesAreSeenByTheCallThatSamplesThem) {
     key[KEY_F4] = key[KEY_A] = 1;
-    displayAll();
+    Frame();
     key[KEY_F4] = key[KEY_A] = 0;
-    displayAll();
+    Frame();
     EXPECT_FALSE(sys_bSoundOn);  // the hot key acts in the same call
     EXPECT_FALSE(keyCheck(KEY_F4));
     EXPECT_TRUE(keyCheck(KEY_A));  // and the screen sees its key right after it
@@ -415,13 +387,10 @@ TEST_F(DriverTest, ThePresentedFrameStacksTheElementsInOrder) {
     image.New(4, "l0", "elements", 140, 100, 0);
     sys_bDebugMode = true;  // the debug bar crosses the layer-0 image at y 457 to 472
 
-    mPresented = create_bitmap(mBuffer->w, mBuffer->h);
-    sys_seams.Present = [](BITMAP* m, const std::vector<stScreenArea>& v) {
-        for (const stScreenArea& a : v) blit(m, mPresented, a.iX, a.iY, a.iX, a.iY, a.iW, a.iH);
-    };
-    clear_to_color(mBuffer, 0);
-    clear_to_color(mPresented, 0);
-    displayAll();
+    KeepPresented();
+    cPicture.Clear();
+    cPicture.Fill(0);
+    Frame();
     auto at = [](int x, int y) { return getpixel(mPresented, x, y); };
     EXPECT_LT(getr(at(30, 104)), 200);              // the window darkens layer 3
     EXPECT_GT(getr(at(30, 104)), 0);
@@ -432,8 +401,7 @@ TEST_F(DriverTest, ThePresentedFrameStacksTheElementsInOrder) {
     EXPECT_EQ(at(130, 104), testGlyphColor('T'));   // the text object over layer 1
     EXPECT_EQ(at(150, 104), iLayer[0]);             // layer 0 over the text object
     EXPECT_NEAR(getr(at(160, 465)), 100, 2);        // the debug bar over layer 0
-    destroy_bitmap(mPresented);
-    mPresented = nullptr;
+    DropPresented();
 }
 
 TEST_F(DriverTest, HotKeysAreConsumedInside) {
@@ -462,8 +430,9 @@ TEST_F(DriverTest, TheDebugBarShowsTheFrameCountAndTheDebugLine) {
     testLoadBlockFont(1);
     sys_bDebugMode = true;
     gtDebug = "ab";
-    clear_to_color(mBuffer, makecol(200, 200, 200));
-    displayAll();
+    cPicture.Clear();
+    cPicture.Fill(makecol(200, 200, 200));
+    Frame();
     // A translucent black bar from (8, 457) to (632, 472).
     for (auto [x, y] : std::vector<std::pair<int, int>>{{8, 457}, {632, 472}, {100, 465}})
         EXPECT_NEAR(getr(getpixel(mBuffer, x, y)), 100, 2) << x << "," << y;
@@ -493,11 +462,11 @@ TEST_F(DriverTest, TextBoxesTakeTheFocusAndAKeyEachDrawnFrame) {
     mouse_y = 302;
     mouse_b = 1;
     gSeamKeys = {'x', 'y'};
-    displayAll();
+    Frame();
     mouse_b = 0;
     EXPECT_EQ(field.ActiveField(), 1);
     EXPECT_EQ(tText, "x");
-    displayAll();
+    Frame();
     EXPECT_EQ(tText, "xy");
     mouse_x = mouse_y = 0;
 }
@@ -528,12 +497,12 @@ TEST_F(DriverTest, NoDisplayModeLeftIsFatal) {
 
 TEST_F(DriverTest, TheFrameCounterCountsCallsOfTheLastSecond) {
     iSecond = 1;
-    displayAll();
-    for (int i = 0; i < 9; i++) displayAll();
+    Frame();
+    for (int i = 0; i < 9; i++) Frame();
     sys_bFrameSkip = true;  // skipped frames count too
-    for (int i = 0; i < 4; i++) displayAll();
+    for (int i = 0; i < 4; i++) Frame();
     iSecond = 1;
-    displayAll();
+    Frame();
     EXPECT_EQ(guiFPS(), 14);
 }
 
@@ -558,10 +527,10 @@ TEST_F(DriverTest, KillAllDropsElementsAndPendingInputButNotMessages) {
     mouse_x = mouse_y = 302;
     key[KEY_A] = 1;
     mouse_b = 1;
-    displayAll();
+    Frame();
     key[KEY_A] = 0;
     mouse_b = 0;
-    displayAll();
+    Frame();
     mouse_x = mouse_y = 0;
     ASSERT_EQ(field.ActiveField(), 1);
     guiKillAll();

@@ -103,11 +103,11 @@ TEST_F(ElementTest, ButtonsShowTheirStateAndOpacity) {
     EXPECT_EQ(butOpacity(2, 256), -1);
     EXPECT_EQ(sButton[2].iOpacity, 128);
     Frame(10, 10, true);
-    butDisplay();
+    testPaint(butDisplay);
     EXPECT_EQ(getpixel(mBuffer, 5, 5), makecol(0, 200, 0));  // pressed
     EXPECT_NEAR(getb(getpixel(mBuffer, 205, 5)), 100, 2);      // half translucent up image
     Frame(110, 10, false);
-    butDisplay();
+    testPaint(butDisplay);
     EXPECT_EQ(getpixel(mBuffer, 105, 5), makecol(200, 0, 0));  // hover
     EXPECT_EQ(getpixel(mBuffer, 5, 5), makecol(0, 0, 200));    // up again
 }
@@ -148,7 +148,7 @@ TEST_F(ElementTest, WindowsAreDarkPanelsWithADoubleFrame) {
     win.New(0, "window", 1, 22, 38, 7);
     EXPECT_EQ(win.New(0, "window", 0, 0, 2, 2), -1);
     guiEZ(1);
-    win.Display();
+    testPaint([](CPicture& p) { win.Display(p); });
     const int iWhite = makecol(255, 255, 255);
     EXPECT_EQ(getpixel(mBuffer, 16, 352), iWhite);   // inner frame corner
     EXPECT_EQ(getpixel(mBuffer, 623, 463), iWhite);
@@ -171,7 +171,9 @@ TEST_F(ElementTest, LayeredImages) {
     EXPECT_EQ(image.New(0, "big_h", "but", 0, 0, 0), 0);  // the first image stays
     image.New(1, "big_h", "but", 100, 100, 5);             // never drawn
     image.New(2, "missing", "but", 200, 200, 1);           // magenta: draws nothing
-    for (int iLayer = 0; iLayer < 4; iLayer++) image.Display(iLayer);
+    testPaint([](CPicture& p) {
+        for (int iLayer = 0; iLayer < 4; iLayer++) image.Display(p, iLayer);
+    });
     EXPECT_EQ(getpixel(mBuffer, 10, 10), makecol(0, 0, 200));
     EXPECT_EQ(getpixel(mBuffer, 9, 9), 0);
     EXPECT_EQ(getpixel(mBuffer, 110, 110), 0);

@@ -348,7 +348,7 @@ TEST_F(ViewerTest, AtRestNothingIsDrawnAndEachNewPageAtOnce) {
     auto run = [&](CShownFrames& cShown) {
         clear_to_color(mBuffer, Backdrop());
         CInputScript s;
-        s.fnEachFrame = [&cShown] { cShown.Frame(); };
+        s.fnEachTick = [&cShown] { cShown.Tick(); };
         s.Move(600, 470).Wait(2).Then([&] { iMarks[0] = static_cast<int>(cShown.vShown.size()); });
         // The pointer stays on the link: nothing but the page tells the frames apart.
         s.Wait(iRest).Click(40, 72 + 16).Wait(2);

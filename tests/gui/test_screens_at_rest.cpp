@@ -47,7 +47,7 @@ protected:
         const std::vector<int> v = testRunBothWays([&](CShownFrames& cShown) {
             clear_to_color(mBuffer, makecol(40, 90, 60));
             CInputScript s;
-            s.fnEachFrame = [&cShown] { cShown.Frame(); };
+            s.fnEachTick = [&cShown] { cShown.Tick(); };
             s.Move(600, 20).Wait(4).Then([&] { iFrom = static_cast<int>(cShown.vShown.size()); });
             s.Wait(iRest);
             fnClose(s);
@@ -66,8 +66,13 @@ TEST_F(ScreensAtRestTest, TheLoadDialog) {
 }
 
 TEST_F(ScreensAtRestTest, TheSaveDialog) {
+    // Keys typed at once: the name box takes one a frame, by itself, also past
+    // keys that change nothing it shows.
     ExpectStillAtRest([] { EXPECT_EQ(saveDialog("files/", ".map", "x", "Save", 0), ""); },
-                      [](CInputScript& s) { s.Click(344, 328); });  // Cancel
+                      [](CInputScript& s) {
+                          s.Click(300, 166).Keys({'a', KEY_UP << 8, KEY_UP << 8, KEY_UP << 8, 'b'});
+                          s.Wait(8).Click(344, 328);  // Cancel
+                      });
 }
 
 TEST_F(ScreensAtRestTest, TheMapPropertiesDialog) {

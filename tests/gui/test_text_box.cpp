@@ -128,7 +128,7 @@ TEST_F(TextBoxTest, TheFocusedBoxShowsACaretAndAYellowFrame) {
     field.New(1, iFont, tName, 16, 48, 64, 8, -1);
     Press(20, 20);
     clear_to_color(mBuffer, 0);
-    field.Display();
+    testPaint([](CPicture& p) { field.Display(p); });
     EXPECT_EQ(testReadBlocks(16, 16, 1, 4), std::vector<std::string>{"ab|"});
     EXPECT_EQ(getpixel(mBuffer, 14, 14), makecol(255, 255, 0));
     EXPECT_EQ(getpixel(mBuffer, 81, 24), makecol(255, 255, 0));
@@ -146,7 +146,7 @@ TEST_F(TextBoxTest, ATextLongerThanItsBoxIsCutOffAtTheFrame) {
     Press(20, 52);  // the caret of the focused box is cut off too
     set_clip_rect(mBuffer, 3, 5, 300, 200);
     clear_to_color(mBuffer, 0);
-    field.Display();
+    testPaint([](CPicture& p) { field.Display(p); });
     EXPECT_EQ(testReadBlocks(16, 16, 1, 10), std::vector<std::string>{"abcdefgh"});
     EXPECT_EQ(testReadBlocks(16, 48, 4, 4), (std::vector<std::string>{"ab", "cd", "", ""}));
     // The frames are drawn whole, and the target's clipping is given back.

@@ -38,7 +38,7 @@ TEST_F(TextObjectTest, TypingSpeeds) {
         ASSERT_EQ(txtNew(0, 0, 0, "abcdefg", iFont, 0, 0, c.iSpeed), 0);
         std::vector<int> iShown;
         for (std::size_t f = 0; f < c.iShown.size(); f++) {
-            txtDisplay();
+            txtType();
             iShown.push_back(sText[0].iToPrint);
         }
         EXPECT_EQ(iShown, c.iShown) << "speed " << c.iSpeed;
@@ -47,7 +47,7 @@ TEST_F(TextObjectTest, TypingSpeeds) {
 
 TEST_F(TextObjectTest, DeclaringAnActiveIdKeepsTheOldObject) {
     ASSERT_EQ(txtNew(3, 1, 2, "old", iFont, 0, 0, 1), 0);
-    txtDisplay();
+    txtType();
     EXPECT_EQ(txtNew(3, 5, 5, "new", iFont, 0, 0, 0), -1);
     EXPECT_EQ(sText[3].tText, "old");
     EXPECT_EQ(sText[3].iX, 1);
@@ -57,9 +57,10 @@ TEST_F(TextObjectTest, DeclaringAnActiveIdKeepsTheOldObject) {
 
 TEST_F(TextObjectTest, ResetShowsTheWholeTextAtOnce) {
     txtNew(0, 0, 0, "abcdefgh", iFont, 0, 0, 1);
-    txtDisplay();
+    txtType();
     txtReset(0, "xyz");
-    txtDisplay();
+    EXPECT_FALSE(txtType()) << "shown whole: nothing types on";
+    testPaint(txtDisplay);
     EXPECT_EQ(testReadBlocks(0, 0, 1, 4), std::vector<std::string>{"xyz"});
 
     txtReset(5, "stored");  // an inactive id only stores the text
@@ -74,7 +75,7 @@ TEST_F(TextObjectTest, AlignmentAndKilling) {
     txtNew(2, 0, 16, "ef", iFont, 0, 2, 0);   // other alignments are not drawn
     txtNew(3, 0, 24, "gh", iFont, 0, 0, 0);
     txtKill(3);
-    txtDisplay();
+    testPaint(txtDisplay);
     EXPECT_EQ(testReadBlocks(0, 0, 4, 6), (std::vector<std::string>{"ab", "    cd", "", ""}));
 }
 

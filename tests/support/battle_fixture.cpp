@@ -93,7 +93,7 @@ bool Glyph_(int x, int y) {
 
 std::string BattleTest::Messages() {
     clear_to_color(mBuffer, 0);
-    msg.Display(0, 0);
+    testPaint([](CPicture& p) { msg.Display(p, 0, 0); });
     std::string tAll;
     // A text starts at a glyph pixel with no glyph above it or to its left.
     for (int y = 0; y < mBuffer->h; y++)

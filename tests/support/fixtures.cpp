@@ -13,6 +13,7 @@
 #include "system/sys_color.h"
 #include "system/sys_font.h"
 #include "system/sys_image-budget.h"
+#include "system/sys_picture.h"
 #include "system/sys_seams.h"
 #include "system/sys_time.h"
 
@@ -71,6 +72,12 @@ void testUseTickingClock(int iInputAt) {
         timeIncrease();
         if (++giTestTicks == iTestInputAt) timeWake();
     };
+}
+
+void testPaint(const std::function<void(CPicture&)>& fnDraw) {
+    CPicture p;
+    fnDraw(p);
+    p.Paint();
 }
 
 CChartKeeper::CChartKeeper() : iSaved(&giColorChart[0][0], &giColorChart[0][0] + sizeof giColorChart / sizeof(int)) {}
@@ -200,7 +207,7 @@ bool testWindowAt(int x, int y, int w, int h) {
     blit(mBuffer, mKept, 0, 0, 0, 0, mBuffer->w, mBuffer->h);
     const int iPlain = makecol(200, 200, 200), iWhite = makecol(255, 255, 255);
     clear_to_color(mBuffer, iPlain);
-    win.Display();
+    testPaint([](CPicture& p) { win.Display(p); });
     const int r = x + w - 1, b = y + h - 1;
     const auto Is = [](int px, int py, int iColor) { return getpixel(mBuffer, px, py) == iColor; };
     // Each corner of the inner frame is white and has the gap beside and above or

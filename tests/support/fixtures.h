@@ -4,12 +4,14 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 struct BITMAP;
+class CPicture;
 
 // Calls made through the seams since the last reset.
 struct stSeamCalls {
@@ -38,6 +40,9 @@ void testUseFakeSeams();
 // counted in giTestTicks from this call. testUseFakeSeams puts the plain one back.
 extern int giTestTicks;
 void testUseTickingClock(int iInputAt = 0);
+
+// Paints into mBuffer at once what fnDraw puts into a picture.
+void testPaint(const std::function<void(CPicture&)>& fnDraw);
 
 // Keeps a copy of the colour chart and puts it back when it goes out of scope.
 class CChartKeeper {

@@ -6,6 +6,7 @@
 
 #include "support/fixtures.h"
 #include "system/sys_seams.h"
+#include "system/sys_time.h"
 
 namespace {
 CInputScript* pActive = nullptr;
@@ -43,8 +44,8 @@ CInputScript& CInputScript::Move(int iX, int iY) {
     return *this;
 }
 
-CInputScript& CInputScript::Hold(int iButtons, int iFrames) {
-    for (int i = 0; i < iFrames; i++) Append_().iButtons = iButtons;
+CInputScript& CInputScript::Hold(int iButtons, int iTicks) {
+    for (int i = 0; i < iTicks; i++) Append_().iButtons = iButtons;
     return *this;
 }
 
@@ -67,8 +68,8 @@ CInputScript& CInputScript::Drag(const std::vector<std::pair<int, int>>& vPoints
 
 CInputScript& CInputScript::Click(int iX, int iY) { return Paint(iX, iY, 1); }
 
-CInputScript& CInputScript::HoldKey(int iKey, int iFrames) {
-    for (int i = 0; i < iFrames; i++) Append_().iKeys = {iKey};
+CInputScript& CInputScript::HoldKey(int iKey, int iTicks) {
+    for (int i = 0; i < iTicks; i++) Append_().iKeys = {iKey};
     return Wait(1);
 }
 
@@ -85,8 +86,8 @@ CInputScript& CInputScript::Keys(const std::vector<int>& iKeys) {
     return Wait(static_cast<int>(iKeys.size()));
 }
 
-CInputScript& CInputScript::Wait(int iFrames) {
-    for (int i = 0; i < iFrames; i++) Append_();
+CInputScript& CInputScript::Wait(int iTicks) {
+    for (int i = 0; i < iTicks; i++) Append_();
     return *this;
 }
 
@@ -95,7 +96,9 @@ CInputScript& CInputScript::Then(const std::function<void()>& fnCheck) {
     return *this;
 }
 
-void CInputScript::Apply_(const stEntry& e) {
+bool CInputScript::Apply_(const stEntry& e) {
+    const bool bInput = e.iKeys != iHeld || mouse_x != e.iX || mouse_y != e.iY ||
+                        mouse_b != e.iButtons || e.fnCheck;
     for (int k : iHeld) key[k] = 0;
     iHeld = e.iKeys;
     for (int k : iHeld) key[k] = 1;
@@ -103,19 +106,21 @@ void CInputScript::Apply_(const stEntry& e) {
     mouse_y = e.iY;
     mouse_b = e.iButtons;
     if (e.fnCheck) e.fnCheck();
+    return bInput;
 }
 
 void CInputScript::Hook_() {
-    testTickAtOnce();  // with the entry's input
+    timeIncrease();
     CInputScript& s = *pActive;
-    s.iFrame++;
-    if (s.fnEachFrame) s.fnEachFrame();
+    if (s.fnEachTick) s.fnEachTick();
+    bool bInput;
     if (s.iNext < s.vEntries.size()) {
-        s.Apply_(s.vEntries[s.iNext++]);
-        return;
+        bInput = s.Apply_(s.vEntries[s.iNext++]);
+    } else {
+        bInput = s.Apply_(stEntry{s.vEntries.empty() ? 0 : s.vEntries.back().iX,
+                                  s.vEntries.empty() ? 0 : s.vEntries.back().iY, 0, {}, nullptr});
+        if (s.iGrace-- <= 0)
+            throw std::runtime_error("the screen still runs after its input script ended");
     }
-    s.Apply_(stEntry{s.vEntries.empty() ? 0 : s.vEntries.back().iX,
-                     s.vEntries.empty() ? 0 : s.vEntries.back().iY, 0, {}, nullptr});
-    if (s.iGrace-- <= 0)
-        throw std::runtime_error("the screen still runs after its input script ended");
+    if (bInput) timeWake();
 }

@@ -48,7 +48,12 @@ CShownFrames::~CShownFrames() {
     mScreen = nullptr;
 }
 
-void CShownFrames::Frame() {
+static int iDebugRun = 0;
+void CShownFrames::Tick() {
+    if (const char* t = getenv("SHOW_TICK"); t && mScreen && atoi(t) == (int)vShown.size()) {
+        std::string n = "/tmp/tick" + std::to_string(iDebugRun) + ".bmp";
+        save_bmp(n.c_str(), mScreen, nullptr);
+    }
     vShown.push_back(iShown);
     vPresents.push_back(iPresents);
     if (bEveryFrame) screenLost();
@@ -57,12 +62,13 @@ void CShownFrames::Frame() {
 std::vector<int> testRunBothWays(const std::function<void(CShownFrames&)>& fnRun) {
     CShownFrames cEvery(true);
     fnRun(cEvery);
+    iDebugRun++;
     CShownFrames cLeftOut(false);
     fnRun(cLeftOut);
-    EXPECT_EQ(cLeftOut.vShown.size(), cEvery.vShown.size()) << "frames run";
+    EXPECT_EQ(cLeftOut.vShown.size(), cEvery.vShown.size()) << "ticks run";
     for (std::size_t i = 0; i < cEvery.vShown.size() && i < cLeftOut.vShown.size(); i++) {
         if (cLeftOut.vShown[i] == cEvery.vShown[i]) continue;
-        ADD_FAILURE() << "the screen differs after frame " << i;
+        ADD_FAILURE() << "the screen differs at tick " << i;
         break;
     }
     EXPECT_LT(cLeftOut.vPresents.back(), cEvery.vPresents.back()) << "no frame was left out";

@@ -114,41 +114,36 @@ TEST(Clock, ARestEndsAtTheTickDueOrTheTickOfInputAndDropsTheTicksBeyond) {
     struct stCase {
         const char* tName;
         int iPending;  // ticks counted before the rest
-        std::vector<int> iDue;
+        int iDue;
         int iInputAt;  // the tick input comes on (0: none)
         int iTicks;    // ticks the rest takes
         int iPast;     // what it stood for
     };
     const stCase sCases[] = {
-        {"nothing due", 0, {}, 0, giLongestRest, giLongestRest},
-        {"the earliest of two", 0, {9, 5}, 0, 5, 5},
-        {"due now: the next tick", 0, {0}, 0, 1, 1},
-        {"due later than the longest rest", 0, {99}, 0, giLongestRest, giLongestRest},
-        {"input first", 0, {8}, 3, 3, 3},
-        {"a tick counted before", 2, {5}, 0, 3, 5},
-        {"a slow frame past the due: the rest dropped", 7, {5}, 0, 0, 5},
+        {"nothing due", 0, giLongestRest, 0, giLongestRest, giLongestRest},
+        {"due in five", 0, 5, 0, 5, 5},
+        {"due now: the next tick", 0, 0, 0, 1, 1},
+        {"due later than the longest rest", 0, 99, 0, giLongestRest, giLongestRest},
+        {"input first", 0, 8, 3, 3, 3},
+        {"a tick counted before", 2, 5, 0, 3, 5},
+        {"a slow frame past the due: the rest dropped", 7, 5, 0, 0, 5},
     };
     for (const stCase& c : sCases) {
         timeWait();  // a fresh count, as after every frame
         iWait = c.iPending;
-        for (int d : c.iDue) timeDue(d);
         testUseTickingClock(c.iInputAt);
-        timeRest();
+        timeRest(c.iDue);
         EXPECT_EQ(giTestTicks, c.iTicks) << c.tName;
         EXPECT_EQ(timeTicksPast(), c.iPast) << c.tName;
         EXPECT_EQ(iWait, 0) << c.tName;
     }
-    // A due stands for the one wait after it; input during a frame ends its rest at
-    // the next tick; a plain wait stands for one tick.
-    timeDue(2);
+    // Input during a frame ends its rest at the next tick; a plain wait stands
+    // for one tick.
     timeWait();
     EXPECT_EQ(timeTicksPast(), 1);
-    testUseTickingClock();
-    timeRest();
-    EXPECT_EQ(giTestTicks, giLongestRest);
     timeWake();
     testUseTickingClock();
-    timeRest();
+    timeRest(giLongestRest);
     EXPECT_EQ(giTestTicks, 1);
     testUseFakeSeams();
 }
@@ -159,10 +154,9 @@ TEST(Clock, KeyAndMouseEventsEndARestAtTheNextTick) {
                                               [] { mouse_callback(MOUSE_FLAG_MOVE); }};
     for (const auto& fnEvent : fnEvents) {
         timeWait();
-        timeDue(20);
         fnEvent();
         testUseTickingClock();
-        timeRest();
+        timeRest(20);
         EXPECT_EQ(giTestTicks, 1);
     }
     keyboard_lowlevel_callback = nullptr;
@@ -181,8 +175,7 @@ TEST(Clock, TheTickSignalWakesTheWaitAfterARestAndInputWakesARest) {
     timeWake();
     EXPECT_TRUE(timeSleep()) << "input signals at once";
     timeWait();
-    timeDue(5);
-    timeRest();
+    timeRest(5);
     EXPECT_EQ(timeTicksPast(), 5);
     timeIncrease();
     EXPECT_TRUE(timeSleep()) << "after a rest, the next tick signals";

@@ -17,10 +17,12 @@ protected:
         msg.ClearAll();
     }
     void TearDown() override { msg.ClearAll(); }
-    // The top row drawn by one Display call, or -1 when nothing was drawn.
+    // The top row drawn by one frame of the messages (drawn, then aged), or -1
+    // when nothing was drawn.
     int DrawnTop(int iLeft) {
         clear_to_color(mBuffer, 0);
-        msg.Display(iOffsetX, iOffsetY);
+        testPaint([this](CPicture& p) { msg.Display(p, iOffsetX, iOffsetY); });
+        msg.Age();
         for (int y = 0; y < 480; y++)
             if (getpixel(mBuffer, iLeft, y) == testGlyphColor('7')) return y;
         return -1;
