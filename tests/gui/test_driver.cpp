@@ -246,6 +246,17 @@ TEST_F(DriverTest, AFrameComposedUnseenIsPresentedByTheNextCall) {
     EXPECT_EQ(gSeamCalls.iPresent, 1);
 }
 
+TEST_F(DriverTest, APicturePaintedOutsideAFrameIsInTheBufferAndTheNextFrameIsWhole) {
+    CPicture cBackdrop;
+    cBackdrop.Box(0, 0, 9, 9, makecol(4, 5, 6));
+    guiPaint(cBackdrop);
+    EXPECT_EQ(getpixel(mBuffer, 5, 5), makecol(4, 5, 6));
+    EXPECT_EQ(gSeamCalls.iPresent, 0);
+    Frame();  // the frame shown before, which the buffer no longer holds
+    EXPECT_EQ(getpixel(mBuffer, 5, 5), makecol(90, 90, 90));
+    EXPECT_EQ(gSeamCalls.iPresent, 1);
+}
+
 TEST_F(DriverTest, OnlyThePartsThatChangedArePaintedAndPresented) {
     // Five squares of the colour of their states over a grey fill; the second and
     // third change together and are close enough, for their size, to be drawn as
