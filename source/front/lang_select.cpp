@@ -50,7 +50,7 @@ void titleLanguageSelect() {
     // that cannot be read gives the placeholder, and the GUI stands on black.
     BITMAP* mBackdrop = gfxLoadFile("system/images/bg/generic_01.jpg");
     bool bChosen = false;
-    while (!bChosen && !key[KEY_ESC]) {
+    while (!bChosen && !keyHeld(KEY_ESC)) {
         displayAllOver([mBackdrop] {
             clear_to_color(mBuffer, makecol(0, 0, 0));
             blit(mBackdrop, mBuffer, 0, 0, 0, 0, mBackdrop->w, mBackdrop->h);

@@ -66,7 +66,8 @@ bool SameInput_(const stFrameInputs& s) {
     if (s.iMouseX != mouse_x || s.iMouseY != mouse_y || s.iMouseB != mouse_b) return false;
     for (int k = 0; k < KEY_MAX; k++)
         if (s.cKeys[k] != key[k]) return false;
-    return !sys_seams.KeyWaiting();  // a text box takes a waiting key
+    // A text box takes a waiting key; a tap leaves the tables as they were.
+    return !sys_seams.KeyWaiting() && !inputTapWaiting();
 }
 
 void TakeTables_(stFrameInputs& s) {
@@ -217,9 +218,9 @@ void Frame_(eFrame e, const std::type_info* pPicture, const CPictureKey* pKey) {
         // makes the next call differ, never the other way round.
         gLast.bValid = false;
         TakeInput_(gLast);
-        field.Update();
         keyUpdate();
         mouseUpdate();
+        field.Update();
         butUpdate();
         Layers_();
         Debug_();

@@ -64,9 +64,16 @@ int CSetup::Timers() {
 int CSetup::Input() {
     install_keyboard();
     install_mouse();
-    // Every key and mouse event ends a frame's rest (run on the library's input thread).
-    keyboard_lowlevel_callback = [](int) { timeWake(); };
-    mouse_callback = [](int) { timeWake(); };
+    // Every key and mouse event is seen as it comes, and ends a frame's rest (run
+    // on the library's input thread).
+    keyboard_lowlevel_callback = [](int iScancode) {
+        keyEvent(iScancode);
+        timeWake();
+    };
+    mouse_callback = [](int iFlags) {
+        mouseEvent(iFlags);
+        timeWake();
+    };
     return 0;
 }
 

@@ -104,6 +104,11 @@ TEST_F(DriverTest, ACallWithNothingNewIsNeitherDrawnNorPresented) {
         {"the mouse moved", [] { mouse_x = (mouse_x + 1) % 640; }},
         {"a mouse button held", [] { mouse_b = 2; }},
         {"a key held", [] { key[KEY_A] = 1; }},
+        {"a key tapped between two calls",
+         [] {
+             keyEvent(KEY_B);
+             keyEvent(KEY_B | 0x80);
+         }},
         {"a key waiting for a text box", [] { gSeamKeys.push_back('a'); }},
         {"a window declared", [] { win.New(2, "window", 300, 100, 40, 40); }},
         {"a text object changed in its table", [] { sText[3].tText += "x"; }},
@@ -163,6 +168,22 @@ TEST_F(DriverTest, AScreenAtRestSleepsFromItsSecondStillFrameOnUntilSomethingIsD
         displayAll();
         EXPECT_EQ(giTestTicks, 1) << i;
     }
+}
+
+TEST_F(DriverTest, ATapWhileAScreenRestsActsAtTheNextFrame) {
+    butNew(4, 400, 300, "none", 0);
+    mouse_x = 401;
+    mouse_y = 301;
+    for (int i = 0; i < 3; i++) displayAll();
+    keyEvent(KEY_F9);
+    keyEvent(KEY_F9 | 0x80);
+    mouseEvent(MOUSE_FLAG_LEFT_DOWN);
+    mouseEvent(MOUSE_FLAG_LEFT_UP);
+    gSeamCalls = stSeamCalls();
+    displayAll();
+    EXPECT_TRUE(sys_bDebugMode);
+    EXPECT_EQ(butCheck(4), 1);
+    EXPECT_EQ(gSeamCalls.iPresent, 1);
 }
 
 TEST_F(DriverTest, TypingTheDebugBarAndAnUnseenFrameKeepFramesComing) {
