@@ -20,6 +20,7 @@
 #include "system/sys_input.h"
 #include "system/sys_screen.h"
 #include "system/sys_seams.h"
+#include "system/sys_stop.h"
 #include "system/sys_text-objects.h"
 #include "system/sys_time.h"
 
@@ -200,12 +201,14 @@ enum class eFrame { Drawn, Skipped, Still };
 
 // The wait that ends a frame. A screen at rest from the second still frame on
 // sleeps through the ticks in which nothing is due (the step after a change may
-// still act on it unseen); every other frame waits for the next tick.
+// still act on it unseen); every other frame waits for the next tick. A stop
+// signal caught ends the program after the wait, between two frames.
 void Wait_(eFrame e) {
     static int iStillFrames = 0;
     iStillFrames = e == eFrame::Still ? iStillFrames + 1 : 0;
     if (iStillFrames >= 2) timeRest();
     else timeWait();
+    sysStopIfAsked();
 }
 
 // The rest of the call: the GUI over the screen's picture, presented, or (for a

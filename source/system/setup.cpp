@@ -13,6 +13,7 @@
 #include "system/sys_input.h"
 #include "system/sys_screen.h"
 #include "system/sys_seams.h"
+#include "system/sys_stop.h"
 #include "system/sys_time.h"
 #include "system/user_settings.h"
 
@@ -46,6 +47,7 @@ int CSetup::Init() {
     set_uformat(U_ASCII);
     if (install_allegro(SYSTEM_AUTODETECT, &errno, atexit) != 0)
         sysFatal("Could not initialize the Allegro library.", sys_iExitLibrary);
+    sysCatchStops();
     parSettingsIni();
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     return 0;
