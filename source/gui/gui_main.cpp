@@ -197,6 +197,11 @@ void Show_(const std::vector<stScreenArea>* pAreas) {
     sys_seams.ShowMouse(nullptr);
 }
 
+// The cursor is drawn where the mouse is as a frame is shown: a frame shown
+// after the mouse moved on from where its input was taken may show the cursor
+// elsewhere than the input says, and cannot stand for the next call.
+bool CursorAsTaken_() { return mouse_x == gLast.iMouseX && mouse_y == gLast.iMouseY; }
+
 enum class eFrame { Drawn, Skipped, Still };
 
 // The wait that ends a frame. A screen at rest from the second still frame on
@@ -235,7 +240,7 @@ void Frame_(eFrame e, const std::type_info* pPicture, const CPictureKey* pKey) {
         else if (sys_bDisplay) KeepFrame_();
         gLast.iShown = screenShown();
         gLast.pPicture = pPicture;
-        gLast.bValid = sys_bDisplay;  // a frame composed unseen must still be shown
+        gLast.bValid = sys_bDisplay && CursorAsTaken_();  // one composed unseen must still be shown
     } else {
         Debug_();
     }
@@ -291,7 +296,7 @@ void FrameIn_(std::vector<stScreenArea>& vAreas, const std::function<void()>& fn
     Debug_();
     Show_(&vDrawn);
     gLast.iShown = screenShown();
-    gLast.bValid = sys_bDisplay;
+    gLast.bValid = sys_bDisplay && CursorAsTaken_();
     Wait_(eFrame::Drawn);
 }
 

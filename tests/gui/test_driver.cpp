@@ -170,6 +170,40 @@ TEST_F(DriverTest, AScreenAtRestSleepsFromItsSecondStillFrameOnUntilSomethingIsD
     }
 }
 
+TEST_F(DriverTest, AFrameWhoseCursorMayBeDrawnElsewhereThanItsInputIsNotKept) {
+    // The mouse moves on while a frame is shown, whole or in part, and back
+    // before the next call: the cursor went where the mouse was as it was shown.
+    CPictureKey cKey;
+    auto picture = [] { clear_to_color(mBuffer, 0); };
+    const std::function<void(int)> fnFrames[] = {
+        [](int iState) {
+            key[KEY_A] = iState;  // a whole frame when it changes
+            displayAll();
+        },
+        [&](int iState) {
+            cKey.Clear();
+            cKey.AddSpot({10, 10, 8, 8}, iState);
+            displayAllOver(cKey, picture);
+        }};
+    for (const auto& fnFrame : fnFrames) {
+        mouse_x = 50;
+        mouse_y = 60;
+        fnFrame(0);
+        fnFrame(0);
+        sys_seams.ShowMouse = [](BITMAP* mOn) {
+            if (mOn) mouse_x = 51;
+        };
+        fnFrame(1);
+        testUseFakeSeams();
+        mouse_x = 50;
+        gSeamCalls = stSeamCalls();
+        fnFrame(1);
+        EXPECT_EQ(gSeamCalls.iPresent, 1);
+        fnFrame(1);
+        EXPECT_EQ(gSeamCalls.iPresent, 1);
+    }
+}
+
 TEST_F(DriverTest, ATapWhileAScreenRestsActsAtTheNextFrame) {
     butNew(4, 400, 300, "none", 0);
     mouse_x = 401;
