@@ -77,7 +77,10 @@ class StopTest(unittest.TestCase):
                 display.park_pointer()
                 game.process.send_signal(signal.SIGTERM)
                 display.stop_server()
-                self.assertIn(game.wait_exit(), (128 + signal.SIGTERM, EXIT_NO_DISPLAY), game.output)
+                code = game.wait_exit()
+                self.assertIn(code, (128 + signal.SIGTERM, EXIT_NO_DISPLAY), game.output)
+                if code == EXIT_NO_DISPLAY:
+                    self.assertIn("The display is gone: the game ends.", game.stderr)
 
 
 if __name__ == "__main__":

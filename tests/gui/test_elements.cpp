@@ -97,6 +97,14 @@ TEST_F(ElementTest, ATapAtTheLastSampleClicksTheButtonUnderThePointerOnce) {
         Frame(x, 10, false);
         EXPECT_EQ(butCheck(0), 0) << x;
     }
+    // Tapped and pressed again within the frame: the click, and down once more.
+    mouseEvent(MOUSE_FLAG_LEFT_DOWN);
+    mouseEvent(MOUSE_FLAG_LEFT_UP);
+    mouse_b = 1;
+    mouseUpdate();
+    Frame(10, 10, true);
+    EXPECT_EQ(butCheck(0), 1);
+    EXPECT_TRUE(sButton[0].bDown);
 }
 
 TEST_F(ElementTest, TheLowerIdTakesTheMouse) {

@@ -77,6 +77,7 @@ TEST_F(InputTest, MouseButtonsFromTheStateBits) {
     mouseClear();
     EXPECT_FALSE(mouseClick(2));
     EXPECT_FALSE(mouseClick(7));  // out of range is never pressed
+    EXPECT_FALSE(mouseClick(-1));
 }
 
 // The input thread's part of a press or release as the library does it: the
