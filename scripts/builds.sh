@@ -34,8 +34,3 @@ configure_sanitized() {
     configure_build "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DTACTICS_SANITIZE=ON \
         -DCMAKE_C_COMPILER="$(command -v clang)" -DCMAKE_CXX_COMPILER="$(command -v clang++)"
 }
-
-# Every run of a program of build-asan: an error stops it with a stack trace;
-# leaks are found, but for what tests/lsan.supp lists.
-export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"

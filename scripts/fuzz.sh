@@ -12,7 +12,8 @@ seconds="${1:-5}"
 shift || true
 source "$root/scripts/packages.sh"
 source "$root/scripts/builds.sh"
-ensure_packages "${BUILD_PACKAGES[@]}" clang libclang-rt-14-dev libgtest-dev
+ensure_packages "${BUILD_PACKAGES[@]}" libgtest-dev
+ensure_clang
 
 targets=("$@")
 if [ "${#targets[@]}" -eq 0 ]; then

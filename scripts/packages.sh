@@ -15,4 +15,11 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 }
 
+# clang, and the sanitizer runtime of the clang that is on the PATH: Debian names
+# it after clang's major version, which is not pinned.
+ensure_clang() {
+    ensure_packages clang
+    ensure_packages "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"
+}
+
 BUILD_PACKAGES=(cmake make ninja-build g++ pkg-config liballegro4-dev libloadpng4-dev libjpgalleg4-dev libpng-dev)

@@ -14,8 +14,9 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 source "$root/scripts/packages.sh"
 source "$root/scripts/builds.sh"
-ensure_packages "${BUILD_PACKAGES[@]}" clang libclang-rt-14-dev libgtest-dev libfreetype-dev \
-    fonts-dejavu-core xvfb xdotool imagemagick python3
+ensure_packages "${BUILD_PACKAGES[@]}" libgtest-dev libfreetype-dev fonts-dejavu-core xvfb \
+    xdotool imagemagick python3
+ensure_clang
 jobs="$(nproc)"
 logs="$root/build-logs"
 rm -rf "$logs"
@@ -47,9 +48,9 @@ step() {
     fi
 }
 
-# The lines of a ctest log that sum it up.
+# The lines of a ctest log that sum it up, and the tests it skipped.
 ctest_summary() {
-    grep -E "tests passed|tests failed out of" "$1" | sed 's/^/    /'
+    grep -E "tests passed|tests failed out of|\(Skipped\)" "$1" | sed 's/^/    /'
 }
 
 # The whole-program runs mostly wait for the screen, and a run kept waiting for

@@ -2,6 +2,9 @@
 // when it is ordered and then played back on the map, 15 frames a round.
 #pragma once
 
+#include <cstdlib>
+#include <functional>
+
 #include "system/header.h"
 
 class CBattle {
@@ -18,6 +21,9 @@ public:
     int iDefDMGTotal = 0;  // dealt back by the defending unit
     int iAtkEXP = 0;       // experience each side earns at the end of the playback
     int iDefEXP = 0;
+    // Where each round takes its roll, 1 to 100: the C library's rand, seeded
+    // from the clock at start-up. Tests give rolls of their own.
+    std::function<int()> fnRoll = [] { return std::rand() % 100 + 1; };
 
     // Resolves the exchange of unit iAtkID attacking unit iDefID and starts its
     // playback. The reach layer is used as scratch space and left cleared.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdlib>
 
 #include "data/ai_pathfinding.h"
 #include "data/class_data.h"
@@ -53,7 +52,7 @@ int battleHitChance(int iFrom, int iTo) {
 int CBattle::CalculateRound_(int iRound, int iAtkID, int iDefID) {
     iAttacker[iRound] = iAtkID;
     iDefender[iRound] = iDefID;
-    const int iRoll = std::rand() % 100 + 1;
+    const int iRoll = fnRoll();
     bHit[iRound] = iRoll <= battleHitChance(iAtkID, iDefID);
     iDamage[iRound] = bHit[iRound] ? battleDamage(iAtkID, iDefID) : 0;
     return 0;

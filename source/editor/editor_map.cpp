@@ -146,12 +146,12 @@ void CMapEditor::Frame_() {
     iScrollDue = Scroll_();
     guiEZ(1);
     ToolKeys_();
-    const int iButtons = mouse_b;
+    const int iButtons = mouseHeld();
     if (iButtons & 1) LeftButton_(iOffsetX + iX, iOffsetY + iY);
     if (iButtons & 2) RightButton_(iOffsetX + iX, iOffsetY + iY);
     ValueKeys_();
     if (keyCheck(KEY_G)) map.ToggleGrid();
-    if (keyCheck(KEY_TAB) || (mouse_b & 4)) Palette_();
+    if (keyCheck(KEY_TAB) || (mouseHeld() & 4)) Palette_();
     if (keyCheck(KEY_F1)) {
         guiKillAll();
         PointerSet_(false);

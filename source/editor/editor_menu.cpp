@@ -101,7 +101,7 @@ int CMapEditor::Palette_() {
             iTool = b.iTool;
             bClose = true;
         }
-        if (keyCheck(KEY_ESC) || (mouse_b & 2)) bClose = true;
+        if (keyCheck(KEY_ESC) || (mouseHeld() & 2)) bClose = true;
     }
     guiKillAll();
     PointerSet_(true);

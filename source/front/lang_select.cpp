@@ -53,7 +53,7 @@ void titleLanguageSelect() {
     cPicture.Fill(makecol(0, 0, 0));
     cPicture.Blit(mBackdrop, 0, 0, 0, 0, mBackdrop->w, mBackdrop->h);
     bool bChosen = false;
-    while (!bChosen && !key[KEY_ESC]) {
+    while (!bChosen && !keyHeld(KEY_ESC)) {
         displayAll(cPicture);
         for (const stLanguageButton& b : sButtons) {
             if (butCheck(b.iId)) {

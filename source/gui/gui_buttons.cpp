@@ -4,6 +4,7 @@
 
 #include "system/globals.h"
 #include "system/sys_gfx.h"
+#include "system/sys_input.h"
 #include "system/sys_picture.h"
 #include "system/sys_text-objects.h"
 
@@ -16,6 +17,31 @@ bool Valid_(int iId) { return iId >= 0 && iId < iTotalButtons; }
 bool Over_(const stButton& b, int x, int y) {
     return b.iX - b.iOffsetX <= x && x <= b.iX + b.iWidth + b.iOffsetX && b.iY - b.iOffsetY <= y &&
            y <= b.iY + b.iHeight + b.iOffsetY;
+}
+
+// The buttons follow the mouse with its left button held or not: a release over
+// the button that was down under it is a click.
+void Follow_(bool bHeld) {
+    const int x = mouse_x;
+    const int y = mouse_y;
+    bool bTaken = false;
+    for (stButton& b : sButton) {
+        if (!b.bActive) continue;
+        if (!bTaken && Over_(b, x, y)) {
+            bTaken = true;
+            if (bHeld) {
+                b.bDown = true;
+                b.bHover = false;
+            } else {
+                if (b.bDown) b.bClicked = true;
+                b.bDown = false;
+                b.bHover = true;
+            }
+        } else {
+            b.bDown = false;
+            b.bHover = false;
+        }
+    }
 }
 
 }  // namespace
@@ -74,27 +100,12 @@ int butKillAll() {
 }
 
 void butUpdate() {
-    const int x = mouse_x;
-    const int y = mouse_y;
-    const bool bHeld = (mouse_b & 1) != 0;
-    bool bTaken = false;
-    for (stButton& b : sButton) {
-        if (!b.bActive) continue;
-        if (!bTaken && Over_(b, x, y)) {
-            bTaken = true;
-            if (bHeld) {
-                b.bDown = true;
-                b.bHover = false;
-            } else {
-                if (b.bDown) b.bClicked = true;
-                b.bDown = false;
-                b.bHover = true;
-            }
-        } else {
-            b.bDown = false;
-            b.bHover = false;
-        }
+    // A tap at the last sample is a press and a release within the frame.
+    if (butcheck.bTapped[1]) {
+        Follow_(true);
+        Follow_(false);
     }
+    Follow_((mouse_b & 1) != 0);
 }
 
 void butDisplay(CPicture& cPicture) {

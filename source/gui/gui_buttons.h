@@ -38,6 +38,7 @@ int butCheck(int iId);
 int butOpacity(int iId, int iAlpha);
 int butKill(int iId);
 int butKillAll();
-// Per drawn frame: follow the mouse and raise clicks; draw every button.
+// Per drawn frame, after the mouse is sampled: follow the mouse and raise clicks
+// (a tap too); draw every button.
 void butUpdate();
 void butDisplay(CPicture& cPicture);

@@ -15,6 +15,7 @@
 #include "system/sys_input.h"
 #include "system/sys_screen.h"
 #include "system/sys_seams.h"
+#include "system/sys_stop.h"
 #include "system/sys_text-objects.h"
 
 namespace {
@@ -54,7 +55,8 @@ struct stInput {
 };
 stInput gInput;
 
-// The input now differs from what gInput holds; with bTake, gInput takes it.
+// The input now differs from what gInput holds, or a tap waits (which leaves the
+// state as it was); with bTake, gInput takes it.
 bool NewInput_(bool bTake) {
     stInput s;
     s.iMouseX = mouse_x;
@@ -65,7 +67,7 @@ bool NewInput_(bool bTake) {
                       s.iMouseB != gInput.iMouseB ||
                       !std::equal(std::begin(s.cKeys), std::end(s.cKeys), gInput.cKeys);
     if (bTake) gInput = s;
-    return bNew;
+    return bNew || inputTapWaiting();
 }
 
 stCursor Cursor_() {
@@ -138,6 +140,11 @@ void Layers_(CPicture& p) {
 // every frame.
 int GuiDue_(bool bTyping) {
     return bTyping || sys_seams.KeyWaiting() || sys_bDebugMode ? 1 : giLongestRest;
+}
+
+// The library draws the cursor where the mouse is as a frame is shown.
+bool CursorAsTaken_(const stCursor& cCursor) {
+    return mouse_x - iCursorFocus == cCursor.cArea.iX && mouse_y - iCursorFocus == cCursor.cArea.iY;
 }
 
 // The frame on the screen is the one just made.
@@ -227,18 +234,22 @@ eFrame Show_(const stCursor& cCursor) {
     std::swap(gShown.cFrame, gFrame);
     gShown.cCursor = cCursor;
     gShown.iShown = screenShown();
-    gShown.bValid = sys_bDisplay;  // a frame composed unseen must still be shown
+    // A frame composed unseen must still be shown; one shown after the mouse
+    // moved on from where the cursor was taken has the cursor elsewhere.
+    gShown.bValid = sys_bDisplay && CursorAsTaken_(cCursor);
     return eFrame::New;
 }
 
 // The wait that ends a frame. A screen at rest from the second still frame on
 // sleeps until something is due (the step after a change may still act on it
-// unseen); every other frame waits for the next tick.
+// unseen); every other frame waits for the next tick. A stop signal caught ends
+// the program after the wait, between two frames.
 void Wait_(eFrame e, int iDue) {
     static int iStillFrames = 0;
     iStillFrames = e == eFrame::Still ? iStillFrames + 1 : 0;
     if (iStillFrames >= 2) timeRest(iDue);
     else timeWait();
+    sysStopIfAsked();
 }
 
 }  // namespace
@@ -250,9 +261,9 @@ void displayAll(const CPicture& cPicture, int iDue) {
     // the next drawn one, which must come soon.
     const bool bInput = NewInput_(bDrawn);
     if (bDrawn) {
-        field.Update();
         keyUpdate();
         mouseUpdate();
+        field.Update();
         butUpdate();
         bTyping = txtType();
     }

@@ -6,6 +6,7 @@
 
 #include "system/globals.h"
 #include "system/sys_font.h"
+#include "system/sys_input.h"
 #include "system/sys_picture.h"
 #include "system/sys_seams.h"
 
@@ -28,7 +29,7 @@ int CTxtBox::New(int iId, int iNewFont, std::string& tNewText, int iNewX, int iN
 }
 
 int CTxtBox::Update() {
-    if (mouse_b & 1) {
+    if (mouseHeld() & 1) {
         for (int i = 0; i < giMaxFields; i++)
             if (bActive[i] && iX[i] <= mouse_x && mouse_x <= iX[i] + iW[i] && iY[i] <= mouse_y &&
                 mouse_y <= iY[i] + iH[i])

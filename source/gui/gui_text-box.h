@@ -13,7 +13,8 @@ public:
     // characters at most (-1: no limit). The focus does not change.
     int New(int iId, int iNewFont, std::string& tText, int iNewX, int iNewY, int iNewW, int iNewH,
             int iNewMax);
-    // Mouse focus and at most one key from the library's key queue.
+    // Mouse focus (a tap at the last sample too) and at most one key from the
+    // library's key queue.
     int Update();
     int Display(CPicture& cPicture) const;
     int Kill(int iId);

@@ -14,6 +14,7 @@
 #include "system/sys_input.h"
 #include "system/sys_screen.h"
 #include "system/sys_seams.h"
+#include "system/sys_stop.h"
 #include "system/sys_time.h"
 #include "system/user_settings.h"
 
@@ -48,6 +49,7 @@ int CSetup::Init() {
     if (install_allegro(SYSTEM_AUTODETECT, &errno, atexit) != 0)
         sysFatal("Could not initialize the Allegro library.", sys_iExitLibrary);
     gfxWatchImages();
+    sysCatchStops();
     parSettingsIni();
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     return 0;
@@ -66,9 +68,16 @@ int CSetup::Timers() {
 int CSetup::Input() {
     install_keyboard();
     install_mouse();
-    // Every key and mouse event ends a frame's rest (run on the library's input thread).
-    keyboard_lowlevel_callback = [](int) { timeWake(); };
-    mouse_callback = [](int) { timeWake(); };
+    // Every key and mouse event is seen as it comes, and ends a frame's rest (run
+    // on the library's input thread).
+    keyboard_lowlevel_callback = [](int iScancode) {
+        keyEvent(iScancode);
+        timeWake();
+    };
+    mouse_callback = [](int iFlags) {
+        mouseEvent(iFlags);
+        timeWake();
+    };
     return 0;
 }
 

@@ -2,8 +2,6 @@
 // played back frame by frame.
 #include <allegro.h>
 
-#include <cstdlib>
-
 #include "support/battle_fixture.h"
 #include "data/ai_pathfinding.h"
 
@@ -49,7 +47,7 @@ TEST_F(CombatTest, TheBlowHitsAtOneHundredAndMissesAtZeroWhateverTheRoll) {
     };
     for (const stRoundCase& c : cases) {
         SCOPED_TRACE(c.tName);
-        for (int iSeed = 1; iSeed <= 20; iSeed++) {
+        for (const int iRoll : {1, 2, 50, 99, 100}) {
             Defender(3, 0);  // out of the defender's band: one round
             Chances(c.iChance, 100);
             a.iSTR = c.iSTR;
@@ -57,12 +55,12 @@ TEST_F(CombatTest, TheBlowHitsAtOneHundredAndMissesAtZeroWhateverTheRoll) {
             map.iTerrain[0][8][5] = c.iTerrain;
             terrain[0].iDef = terrain[1].iDef = 0;
             terrain[c.iTerrain].iDef = c.iDef;
-            std::srand(iSeed);
+            battle.fnRoll = [iRoll] { return iRoll; };
             battle.Calculate(0, 1);
             EXPECT_EQ(battle.iRounds, 1);
-            EXPECT_EQ(battle.bHit[0], c.bHit);
-            EXPECT_EQ(battle.iDamage[0], c.iDamage);
-            EXPECT_EQ(battle.iAtkDMGTotal, c.iDamage);
+            EXPECT_EQ(battle.bHit[0], c.bHit) << iRoll;
+            EXPECT_EQ(battle.iDamage[0], c.iDamage) << iRoll;
+            EXPECT_EQ(battle.iAtkDMGTotal, c.iDamage) << iRoll;
             EXPECT_EQ(d->iHP, 20) << "hit points change only in the playback";
         }
     }
@@ -70,14 +68,15 @@ TEST_F(CombatTest, TheBlowHitsAtOneHundredAndMissesAtZeroWhateverTheRoll) {
 
 TEST_F(CombatTest, OneRollARoundHitsWhenAtMostTheChance) {
     Defender(1, 0);
-    std::srand(7);
-    const int iFirst = std::rand() % 100 + 1, iSecond = std::rand() % 100 + 1;
     for (int iShift : {0, -1}) {
-        Chances(iFirst + iShift, iSecond + iShift);
+        const int iRolls[] = {37, 64};
+        int iTaken = 0;
+        battle.fnRoll = [&] { return iRolls[iTaken++]; };
+        Chances(iRolls[0] + iShift, iRolls[1] + iShift);
         a.iSTR = d->iSTR = 5;
-        std::srand(7);
         battle.Calculate(0, 1);
         ASSERT_EQ(battle.iRounds, 2);
+        EXPECT_EQ(iTaken, 2);
         EXPECT_EQ(battle.bHit[0], iShift == 0);
         EXPECT_EQ(battle.bHit[1], iShift == 0);
         EXPECT_EQ(battle.iAttacker[1], 1);

@@ -77,6 +77,7 @@ TEST_F(LoopTest, SetUpTurnsPlacedUnitsIntoLiveOnesColumnByColumn) {
     // A sheet with one pixel in shade 0 of palette 0, which becomes faction 2's shade 0.
     for (int p = 0; p < giChartPalettes; p++)
         for (int s = 0; s < giChartShades; s++) giColorChart[p][s] = makecol(10 * p + 5, s, 9);
+    if (rank[1].mUnit) destroy_bitmap(rank[1].mUnit);  // a sheet a rule set loaded earlier
     rank[1].mUnit = create_bitmap(416, 128);
     clear_to_color(rank[1].mUnit, makecol(255, 0, 255));
     putpixel(rank[1].mUnit, 40, 50, giColorChart[0][0]);

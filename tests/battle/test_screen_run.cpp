@@ -3,7 +3,6 @@
 // draws every frame shows; at rest only the sprite clock's frames are drawn.
 #include <allegro.h>
 
-#include <cstdlib>
 #include <utility>
 #include <filesystem>
 
@@ -52,7 +51,7 @@ protected:
         battle = CBattle();
         giUnitBob[0] = giUnitBob[1] = 0;
         map.iGlowValue = map.iGlowAt = 0;
-        std::srand(5);
+        battle.fnRoll = [] { return 1; };  // every blow that can land lands
         CInputScript s;
         s.fnEachTick = [&cShown] { cShown.Tick(); };
         s.Move(320, 240).Wait(140);  // the first banner fades in and out by itself

@@ -2,11 +2,11 @@
 
 Each game run gets a fresh copy of the working folder (data/, system/, shared/)
 with a test settings file, runs with its working directory there, and is driven
-through the XTEST extension, as a player would. Screenshots are
-taken with the build's window_probe (or ImageMagick's import without it) and
-kept in the results folder.
+through the XTEST extension, as a player would. Screenshots are taken with the
+build's window_probe, which also tells when the game has drawn frames, and kept
+in the results folder.
 
-Needs Xvfb, xdotool and import (Debian: xvfb, xdotool, imagemagick).
+Needs Xvfb and xdotool (Debian: xvfb, xdotool).
 
 Every deadline (a window, a screen, an exit) is given as it holds on a quiet
 machine and multiplied by E2E_TIMEOUT_SCALE from the environment (4 when unset),
@@ -23,9 +23,14 @@ Typical use:
             assert game.wait_exit() == 0
 
 A test file runs the game unless it names another program of the build, one of
-the test programs in tests/drivers/, in a line of its own (CMake reads it):
+the test programs in tests/drivers/, in a line of its own, in exactly this form
+(a line of PROGRAM in any other form is an error):
 
     PROGRAM = "dialog_driver"
+
+The build asks each file for its program and cases (FILE --list, see run_tests)
+and makes each case a ctest entry; a method marked @each(values) is one case for
+each value.
 """
 
 import argparse
@@ -44,14 +49,15 @@ import time
 import unittest
 import zlib
 
-# The game samples its input once a frame (60 a second): a key or button must
-# stay down until a frame has seen it, and up again until one has seen that.
-# With the probe (see Display) a press lasts until the game shows it has drawn
-# frames since; without it, it lasts HOLD seconds, several frames on a quiet
-# machine.
-HOLD = 0.12
-# Allegro misreads the first pointer motion after the window opens.
-SETTLE = 0.3
+# The game samples its input once a frame (60 a second): Game.key and Game.click
+# keep a key or button down until the game shows it has drawn frames since, and
+# up again until it has drawn frames since that (see Game.frames_seen).
+
+# A stillness check (Game.wait_screen's still) looks for a part of the screen
+# that stays as it is for this long: more than a turn of the units' sprite clock
+# (16 ticks at 60 Hz) and more than the longest rest of a screen at rest between
+# two frames (30 ticks).
+STILL_SPAN = 40 / 60
 
 WINDOW_TIMEOUT = 20.0
 EXIT_TIMEOUT = 10.0
@@ -92,19 +98,87 @@ class HarnessError(AssertionError):
 Config = collections.namedtuple("Config", "binary source results")
 
 
+# The exit code of a run whose cases were skipped, in part or in whole: ctest
+# reports it as skipped (SKIP_RETURN_CODE), never as passed.
+SKIPPED = 77
+
+
+def each(*values):
+    """Marks a test method that takes one argument as one case for each value:
+    the case test_NAME[VALUE] calls it with VALUE."""
+    def mark(method):
+        method.each = values
+        return method
+    return mark
+
+
+def _bound(method, value):
+    def case(self):
+        return method(self, value)
+    return case
+
+
+def _expand(case):
+    """Puts one method for each value in place of every method marked with each."""
+    for name, method in list(vars(case).items()):
+        values = getattr(method, "each", None)
+        if name.startswith("test_") and values is not None:
+            delattr(case, name)
+            for value in values:
+                setattr(case, "%s[%s]" % (name, value), _bound(method, value))
+
+
+def program_of(path):
+    """The program a test file drives: the one its PROGRAM line names, or the game.
+    A line of PROGRAM in another form, or a second one, is an error."""
+    named = []
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            if not re.match(r"\s*PROGRAM\b", line):
+                continue
+            m = re.fullmatch(r'PROGRAM = "([A-Za-z0-9_]+)"\n?', line)
+            if not m:
+                raise HarnessError('%s:%d: a program is named in one form only, '
+                                   'PROGRAM = "<name>_driver": %s' % (path, number, line.strip()))
+            named.append(m.group(1))
+    if len(named) > 1:
+        raise HarnessError("%s names a program %d times" % (path, len(named)))
+    return named[0] if named else "tactics"
+
+
 def run_tests(module_name, case, label):
-    """Runs a test file: reads the options, hands the Config to the module as CONFIG,
-    runs its TestCase (or only the test methods named after the options), prints a
-    summary line and returns the exit code."""
+    """Runs a test file. With the one argument --list, prints the program it
+    drives ("program NAME") and its cases, one a line ("case NAME", the method's
+    name without "test_"). Otherwise reads the options, hands the Config to the
+    module as CONFIG, runs the cases named after the options (all of them when
+    none is named), prints a summary line and returns the exit code: 0 when every
+    case passed, SKIPPED when none failed but one was skipped, else 1 (a run of no
+    case too)."""
     module = sys.modules[module_name]
+    _expand(case)
+    names = unittest.defaultTestLoader.getTestCaseNames(case)
+    if sys.argv[1:] == ["--list"]:
+        try:
+            print("program", program_of(module.__file__))
+        except HarnessError as e:
+            print(e, file=sys.stderr)
+            return 1
+        for name in names:
+            print("case", name[len("test_"):])
+        return 0
     module.CONFIG, rest = parse_args()
-    loader = unittest.defaultTestLoader
-    suite = unittest.TestSuite(map(case, rest)) if rest else loader.loadTestsFromTestCase(case)
+    unknown = [name for name in rest if name not in names]
+    if unknown:
+        print("%s: no case %s" % (label, ", ".join(unknown)))
+        return 1
+    suite = unittest.TestSuite(map(case, rest or names))
     result = unittest.TextTestRunner(stream=sys.stdout, verbosity=2).run(suite)
     failed = len(result.failures) + len(result.errors)
     print("%s: %d run, %d failed, %d skipped; results in %s"
           % (label, result.testsRun, failed, len(result.skipped), module.CONFIG.results))
-    return 0 if result.wasSuccessful() else 1
+    if not result.wasSuccessful() or result.testsRun == 0:
+        return 1
+    return SKIPPED if result.skipped else 0
 
 
 def parse_args(argv=None):
@@ -114,7 +188,7 @@ def parse_args(argv=None):
     parser.add_argument("--game", required=True, help="the game binary")
     parser.add_argument("--source", required=True, help="the working folder to copy")
     parser.add_argument("--results", required=True, help="where screenshots and logs go")
-    parser.add_argument("--probe", help="the build's window_probe program")
+    parser.add_argument("--probe", required=True, help="the build's window_probe program")
     args, rest = parser.parse_known_args(sys.argv[1:] if argv is None else argv)
     Display.probe_program = args.probe
     config = Config(os.path.abspath(args.game), os.path.abspath(args.source),
@@ -127,10 +201,9 @@ def parse_args(argv=None):
 
 
 def require_tools():
-    missing = [t for t in ("Xvfb", "xdotool", "import") if shutil.which(t) is None]
+    missing = [t for t in ("Xvfb", "xdotool") if shutil.which(t) is None]
     if missing:
-        raise HarnessError("missing tools: %s (Debian packages xvfb, xdotool, imagemagick)"
-                           % ", ".join(missing))
+        raise HarnessError("missing tools: %s (Debian packages xvfb, xdotool)" % ", ".join(missing))
 
 
 def read_texts(path):
@@ -325,8 +398,7 @@ class Display:
     """An Xvfb of its own, on whatever display number the server picks."""
 
     # The build's window_probe (tests/e2e/window_probe.cpp), started once for the
-    # display, takes the screenshots and tells when the game has drawn frames;
-    # without it ImageMagick's import takes each screenshot.
+    # display, takes the screenshots and tells when the game has drawn frames.
     probe_program = None
 
     def __init__(self, width=1024, height=768, timeout=10.0):
@@ -372,7 +444,7 @@ class Display:
         return dict(os.environ, DISPLAY=self.name)
 
     def run(self, *args, timeout=10.0, check=True):
-        """Runs an X client (xdotool, import) on this display; returns its stdout."""
+        """Runs an X client (xdotool) on this display; returns its stdout."""
         try:
             done = subprocess.run([str(a) for a in args], env=self.env(), stdin=subprocess.DEVNULL,
                                   capture_output=True, timeout=scaled(timeout))
@@ -405,9 +477,6 @@ class Display:
     def capture(self, window, box=None):
         """A Screenshot of the window, or of the box (left, top, right, bottom)
         of it when the probe can take that alone."""
-        if not self.probe_program:
-            data = self.run("import", "-window", window, "-depth", "8", "ppm:-", timeout=20)
-            return Screenshot.from_ppm(data)
         left, top = box[:2] if box else (0, 0)
         part = " %d %d %d %d" % (left, top, box[2] - left, box[3] - top) if box else ""
         out = self._ask_probe("shot %s%s" % (window, part))
@@ -426,6 +495,18 @@ class Display:
         answer = self._ask_probe("nudge %s %d %d %d %d" % (window, x, y, dx, seconds * 1000))
         answer = answer.readline().strip()
         return None if not answer or answer.startswith(b"error") else answer == b"seen"
+
+    def stop_server(self):
+        """Ends the X server, as a desktop's logout does, after the harness's own
+        connections to it: Xlib would end the harness when the server went."""
+        if self._input is not None:
+            self._input.close()
+            self._input = None
+        if self._probe is not None:
+            self._probe.stdin.close()
+            self._probe.wait()
+            self._probe = None
+        self.process.terminate()
 
     def park_pointer(self):
         """Puts the pointer in the far corner, away from any window of the game."""
@@ -568,10 +649,11 @@ class Game:
 
     # -- running
 
-    def start(self, wait_window=True, title=None, timeout=WINDOW_TIMEOUT):
+    def start(self, wait_window=True, title=None, timeout=WINDOW_TIMEOUT, cursor=True):
         """Starts the game. With wait_window, waits for its window (titled title,
-        by default the "name" text) and puts the pointer in it; returns the
-        window id."""
+        by default the "name" text) and puts the pointer in it, where the keys go
+        too, until frames show the cursor following it (not for a game whose
+        cursor cannot be seen: cursor False); returns the window id."""
         if wait_window and not self.display:
             raise HarnessError("a game with no display has no window to wait for")
         env = self.display.env() if self.display else dict(os.environ)
@@ -594,8 +676,11 @@ class Game:
             title = self.texts().get("name", "")
         self.window = self.wait_window(title, timeout)
         self._size = self.size()
+        # The library misreads the first pointer motion after its window opens:
+        # the pointer counts as in place once frames show the cursor following it.
         self.move(self._size[0] // 2, self._size[1] // 2)
-        time.sleep(SETTLE)
+        if cursor:
+            self.frames_seen()
         return self.window
 
     def wait_window(self, title, timeout=WINDOW_TIMEOUT):
@@ -702,22 +787,30 @@ class Game:
         cursor at the new place: a frame takes the input at its start and draws the
         cursor at its end, so the frame that shows the second move began after
         everything sent before the first. The wait ends early when the game stops
-        or its window goes. Without the probe it lasts HOLD seconds."""
-        if not self.display.probe_program or self._pointer is None:
-            time.sleep(HOLD)
-            return
+        or its window goes; when no frame shows the moves in time, it fails."""
+        if self._pointer is None:
+            raise HarnessError("no pointer in the window of %s to see its frames by" % self.name)
         x, y = self._pointer
         # Aside by a pixel that stays within the 32-pixel cell or button under it.
         dx = -1 if (x + 1) % 32 == 0 or x + 1 >= self._size[0] else 1
         until = deadline(SEEN_TIMEOUT)
+        # A move the game missed is sent again by the next try; each try waits
+        # twice as long as the one before, for a game slowed down by a busy machine.
+        seconds = 0.5
         while self.running:
-            seen = self.display.nudge(self.window, x, y, dx, 0.5)
+            left = max(until - time.monotonic(), 0.1)
+            seen = self.display.nudge(self.window, x, y, dx, min(seconds, left))
             if seen is not False:
                 return
             if time.monotonic() > until:
-                print("note: no frame of %s showed the pointer nudged within %.0f s"
-                      % (self.name, scaled(SEEN_TIMEOUT)), file=sys.stderr)
-                return
+                try:
+                    self.keep(self.capture(), "unseen-input")
+                except HarnessError:
+                    pass  # the failure below is what matters
+                raise HarnessError("no frame of %s showed the pointer nudged within %.0f s after "
+                                   "the input sent: the game took none of it"
+                                   % (self.name, scaled(SEEN_TIMEOUT)))
+            seconds *= 2
 
     def key(self, name):
         """Presses and releases one key (an X keysym name such as Escape, Return, a),
@@ -725,6 +818,23 @@ class Game:
         self.keydown(name)
         self.frames_seen()
         self.keyup(name)
+        self.frames_seen()
+
+    def tap(self, name):
+        """Presses and releases a key at once, as the quickest tap of a keyboard (or
+        xdotool key) does: no frame sees it held. Returns once the game has drawn
+        frames since."""
+        self.keydown(name)
+        self.keyup(name)
+        self.frames_seen()
+
+    def tap_click(self, x, y, button=1):
+        """Moves the pointer there, then presses and releases the button at once,
+        as a touchpad's tap does; returns once the game has drawn frames since."""
+        self.move(x, y)
+        self.frames_seen()
+        self.mousedown(button)
+        self.mouseup(button)
         self.frames_seen()
 
     def type_text(self, text):
@@ -789,22 +899,25 @@ class Game:
 
     def wait_screen(self, name, ready, timeout=5.0, still=None, box=None):
         """Screenshots until ready(shot) holds and, when still is a box, that box
-        looks as it did in the shot before (whatever moves there has stopped);
-        keeps and returns that shot under name, or fails with the last one kept.
-        With box, only that part of the window is taken, many times a second: a
-        sight that lasts a few frames is not missed."""
+        has looked the same in every shot for STILL_SPAN seconds (whatever moves
+        there has stopped); keeps and returns that shot under name, or fails with
+        the last one kept. With box, only that part of the window is taken, many
+        times a second: a sight that lasts a few frames is not missed."""
         until = deadline(timeout)
-        previous = None
+        steady, steady_since = None, 0.0  # the still box's pixels, and since when
         while True:
+            taken = time.monotonic()
             shot = self.capture(box)
-            if ready(shot) and (still is None or
-                                previous is not None and previous.area(still) == shot.area(still)):
+            if still is not None:
+                area = shot.area(still)
+                if area != steady:
+                    steady, steady_since = area, taken
+            if ready(shot) and (still is None or taken - steady_since >= STILL_SPAN):
                 return self.keep(shot, name)
             if time.monotonic() > until:
                 self.keep(shot, name)
                 raise HarnessError("the screen %r did not come within %.0f s (see %s)"
                                    % (name, scaled(timeout), shot.path))
-            previous = shot
             time.sleep(0.01 if box else 0.1)
 
     # -- the end

@@ -297,7 +297,9 @@ class BattleTest(unittest.TestCase):
             game.click(*QUIT)
             self.assertEqual(game.wait_exit(), 0, game.output)
 
-    def banner_forecast_skills_and_inventory(self, code):
+    # The banner, the forecast, the skills page and the inventory in each language.
+    @harness.each("EN", "SW", "DU", "SP")
+    def test_the_banner_forecast_skills_and_inventory(self, code):
         # Factions 3 and 4, so that the first to move has the rule set's longest
         # name: its archer and one flag of its own against the brute of faction 4.
         files = {"shared/maps/wardens.map": fixtures.map_text(
@@ -344,21 +346,6 @@ class BattleTest(unittest.TestCase):
             game.wait_screen("title-after", fixtures.title_ready)
             game.click(*QUIT)
             self.assertEqual(game.wait_exit(), 0, game.output)
-
-    # The banner, the forecast, the skills page and the inventory in each language,
-    # one run each so that they run side by side.
-
-    def test_the_banner_forecast_skills_and_inventory_in_EN(self):
-        self.banner_forecast_skills_and_inventory("EN")
-
-    def test_the_banner_forecast_skills_and_inventory_in_SW(self):
-        self.banner_forecast_skills_and_inventory("SW")
-
-    def test_the_banner_forecast_skills_and_inventory_in_DU(self):
-        self.banner_forecast_skills_and_inventory("DU")
-
-    def test_the_banner_forecast_skills_and_inventory_in_SP(self):
-        self.banner_forecast_skills_and_inventory("SP")
 
     def test_scrolling_the_grid_a_counter_blow_wait_and_capture(self):
         # Faction 1: a brute, an archer and a second brute; faction 2: a guard and
@@ -439,7 +426,9 @@ class BattleTest(unittest.TestCase):
         game.wait_screen(name + "-menu", lambda s: s.pixel(*entry) != before.pixel(*entry))
         game.click(*entry)
 
-    def missing_turn_music(self, music):
+    # With music on and off.
+    @harness.each("ON", "OFF")
+    def test_a_missing_turn_music_ends_no_battle_with_music(self, music):
         gone = "shared/rulesets/classic/sound/bgm/azure_tide.mid"  # faction 2's
         named = "Music Error: Cannot find the %s file; no music plays." % gone
         files = {"shared/maps/duel.map": fixtures.map_text(
@@ -478,14 +467,6 @@ class BattleTest(unittest.TestCase):
             game.click(*QUIT)
             self.assertEqual(game.wait_exit(), 0, game.output)
             self.assertEqual(game.stderr.count("Music Error"), 1, game.stderr)
-
-    # With music on and off, one run each.
-
-    def test_a_missing_turn_music_ends_no_battle_with_music_ON(self):
-        self.missing_turn_music("ON")
-
-    def test_a_missing_turn_music_ends_no_battle_with_music_OFF(self):
-        self.missing_turn_music("OFF")
 
     def test_huge_unit_sheets_stay_within_the_image_budget(self):
         # Eight sheets of 56 KB that declare 4096 by 4096 (64 MB each in memory),

@@ -10,12 +10,14 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import fixtures  # noqa: E402
 import harness  # noqa: E402
+import test_help  # noqa: E402
 
 CONFIG = None
 
-# Language buttons: (code, centre) as the chooser lays them out at y 250.
-LANGUAGES = [("EN", (16 + 52, 282)), ("DU", (120 + 52, 282)), ("SW", (224 + 52, 282)),
-             ("SP", (328 + 52, 282))]
+# Language buttons: code -> centre, as the chooser lays them out at y 250.
+BUTTONS = {"EN": (16 + 52, 282), "DU": (120 + 52, 282), "SW": (224 + 52, 282),
+           "SP": (328 + 52, 282)}
+LANGUAGES = tuple(BUTTONS)
 # Without a Language line the chooser runs.
 NO_LANGUAGE = "WindowedMode ON\nMusic OFF\nSound OFF\n"
 
@@ -28,6 +30,10 @@ ROW0 = (312, 168)
 CANCEL = (392, 332)
 # A notice on the title page: its panel spans x 96 to 544 from y 200.
 NOTICE = (96, 200, 544, 230)
+# A part of the strip that F9's debug bar darkens, and a place for the pointer
+# away from it and from the buttons.
+DEBUG_BAR = (80, 458, 280, 471)
+REST = (600, 250)
 
 
 def region(shot, box):
@@ -44,29 +50,28 @@ class FrontTest(unittest.TestCase):
     def title_shot(self, game, name):
         return game.wait_screen(name, fixtures.title_ready)
 
-    def test_each_language_button_sets_its_language(self):
-        for code, centre in LANGUAGES:
-            with self.subTest(code):
-                with harness.Game(CONFIG, self.display, "language-set-" + code,
-                                  settings={"Language": code}) as game:
-                    game.start(title=game.texts("system", code)["name"])
-                    expected = self.title_shot(game, "title")
-                    game.key("Escape")
-                    self.assertEqual(game.wait_exit(), 0, game.output)
-                with harness.Game(CONFIG, self.display, "language-chosen-" + code,
-                                  settings=NO_LANGUAGE) as game:
-                    # The window has no title until a language is chosen.
-                    game.start(title="")
-                    chooser = game.wait_screen(
-                        "chooser", lambda s: s.count_not((0, 0, 0), (16, 250, 432, 314)) > 5000)
-                    # The backdrop is the JPEG picture, not black.
-                    self.assertGreater(len(chooser.colours((0, 0, 640, 240))), 100)
-                    game.click(*centre)
-                    shot = self.title_shot(game, "title")
-                    self.assertEqual(region(shot, LABELS), region(expected, LABELS))
-                    self.assertEqual(region(shot, WELCOME), region(expected, WELCOME))
-                    game.click(*QUIT)
-                    self.assertEqual(game.wait_exit(), 0, game.output)
+    @harness.each(*LANGUAGES)
+    def test_each_language_button_sets_its_language(self, code):
+        with harness.Game(CONFIG, self.display, "language-set-" + code,
+                          settings={"Language": code}) as game:
+            game.start(title=game.texts("system", code)["name"])
+            expected = self.title_shot(game, "title")
+            game.key("Escape")
+            self.assertEqual(game.wait_exit(), 0, game.output)
+        with harness.Game(CONFIG, self.display, "language-chosen-" + code,
+                          settings=NO_LANGUAGE) as game:
+            # The window has no title until a language is chosen.
+            game.start(title="")
+            chooser = game.wait_screen(
+                "chooser", lambda s: s.count_not((0, 0, 0), (16, 250, 432, 314)) > 5000)
+            # The backdrop is the JPEG picture, not black.
+            self.assertGreater(len(chooser.colours((0, 0, 640, 240))), 100)
+            game.click(*BUTTONS[code])
+            shot = self.title_shot(game, "title")
+            self.assertEqual(region(shot, LABELS), region(expected, LABELS))
+            self.assertEqual(region(shot, WELCOME), region(expected, WELCOME))
+            game.click(*QUIT)
+            self.assertEqual(game.wait_exit(), 0, game.output)
 
     def test_escape_in_the_chooser_ends_the_program(self):
         with harness.Game(CONFIG, self.display, "chooser-escape", settings=NO_LANGUAGE) as game:
@@ -94,7 +99,7 @@ class FrontTest(unittest.TestCase):
                 # The placeholder in the corner, black behind the texts and buttons.
                 self.assertEqual(chooser.colours((0, 0, 16, 16)), {(255, 0, 255): 256})
                 self.assertEqual(chooser.colours((16, 0, 640, 90)), {(0, 0, 0): 624 * 90})
-                game.click(*LANGUAGES[0][1])
+                game.click(*BUTTONS["EN"])
                 self.title_shot(game, "title")
                 game.click(*QUIT)
                 self.assertEqual(game.wait_exit(), 0, game.output)
@@ -121,10 +126,33 @@ class FrontTest(unittest.TestCase):
             game.key("Escape")
             self.assertEqual(game.wait_exit(), 0, game.output)
 
-    def unplayable_map_explained(self, language):
+    def test_taps_of_no_hold_act_on_the_title_page(self):
+        # Each press is released at once, as xdotool's key and click and a
+        # touchpad's tap do: no frame sees the key or button held.
+        with harness.Game(CONFIG, self.display, "taps") as game:
+            game.start()
+            game.move(*REST)
+            game.frames_seen()
+            plain = self.title_shot(game, "title")
+            for i in range(4):
+                bar = i % 2 == 0
+                game.tap("F9")
+                game.wait_screen("debug-bar-%d" % i, lambda s: fixtures.title_ready(s) and
+                                 (region(s, DEBUG_BAR) != region(plain, DEBUG_BAR)) == bar)
+            for i in range(2):
+                game.tap_click(*HELP)
+                test_help.first_page(game, "help-%d" % i)
+                game.tap("Escape")
+                game.move(*REST)
+                game.wait_screen("title-%d" % i, lambda s: region(s, LABELS) == region(plain, LABELS))
+            game.tap_click(*QUIT)
+            self.assertEqual(game.wait_exit(), 0, game.output)
+
+    @harness.each("EN", "DU", "SW", "SP")
+    def test_a_map_that_cannot_be_played_is_explained(self, language):
         header = "Korvanthelmire Map File"
         good = fixtures.map_text(20, 15, units=[(3, 3, 1, 1), (5, 5, 1, 2)])
-        every = [code for code, _ in LANGUAGES]
+        every = LANGUAGES
         # The notices in every language; the other refusals' reasons in one.
         cases = [("damaged", header + "\nver. 0.5.0\nclassic\nx\ny\nz\n20\n15\n1\n", "badmap",
                   "damaged: the values of cell (1, 1)", every),
@@ -161,20 +189,6 @@ class FrontTest(unittest.TestCase):
                     self.assertNotIn("refused", game.stdout)
                     self.assertNotIn("xxxx", game.output)
                     self.assertNotIn("Not a map", game.output)
-
-    # In each language, one run each so that they run side by side.
-
-    def test_a_map_that_cannot_be_played_is_explained_in_EN(self):
-        self.unplayable_map_explained("EN")
-
-    def test_a_map_that_cannot_be_played_is_explained_in_DU(self):
-        self.unplayable_map_explained("DU")
-
-    def test_a_map_that_cannot_be_played_is_explained_in_SW(self):
-        self.unplayable_map_explained("SW")
-
-    def test_a_map_that_cannot_be_played_is_explained_in_SP(self):
-        self.unplayable_map_explained("SP")
 
 
 if __name__ == "__main__":

@@ -61,18 +61,14 @@ def viewer_up(shot):
 
 
 def first_page(game, name, timeout=10):
-    """The first page once two shots in a row show it alike with the pointer
-    away: a move sent while the viewer was still coming up may be lost, so it is
-    sent again before each shot."""
-    previous = [None]
-
-    def settled(shot):
-        page = digest(shot, PAGE)
-        same, previous[0] = page == previous[0], page
+    """The first page once it stays alike with the pointer away: a move sent while
+    the viewer was still coming up may be lost, so it is sent again before each
+    shot."""
+    def away(shot):
         game.move(*AWAY)
-        return same and viewer_up(shot)
+        return viewer_up(shot)
     game.move(*AWAY)
-    return game.wait_screen(name, settled, timeout=timeout)
+    return game.wait_screen(name, away, still=PAGE, timeout=timeout)
 
 
 def click_through(test, game, language, shot, keep):
@@ -118,7 +114,8 @@ class HelpTest(unittest.TestCase):
         game.start(title=game.texts("system", language)["name"])
         return first_page(game, "index")
 
-    def every_menu_link(self, language):
+    @harness.each("EN", "SW", "DU", "SP")
+    def test_every_menu_link(self, language):
         with harness.Game(CONFIG, self.display, "pages-" + language,
                           settings={"Language": language}) as game:
             shot = self.open_viewer(game, language)
@@ -127,20 +124,6 @@ class HelpTest(unittest.TestCase):
             game.key("Escape")
             self.assertEqual(game.wait_exit(), 0, game.output)
             self.assertIn("help: 0\n", game.stdout)
-
-    # Every menu link in each language, one run each so that they run side by side.
-
-    def test_every_menu_link_in_EN(self):
-        self.every_menu_link("EN")
-
-    def test_every_menu_link_in_SW(self):
-        self.every_menu_link("SW")
-
-    def test_every_menu_link_in_DU(self):
-        self.every_menu_link("DU")
-
-    def test_every_menu_link_in_SP(self):
-        self.every_menu_link("SP")
 
     def test_missing_pages_are_reported_on_the_page(self):
         delete = ["system/text/EN/manual/index.txt", "system/text/EN/manual/battle_turns.txt"]

@@ -59,6 +59,7 @@ class LoginTest(unittest.TestCase):
     def open_screen(self, game):
         game.start()
         game.move(*AWAY)
+        game.frames_seen()  # the cursor is drawn away from the rows
         return game.wait_screen("profiles", screen_up)
 
     def test_choose_a_listed_profile(self):

@@ -62,9 +62,12 @@ class StartupTest(unittest.TestCase):
         cursor = png_declaring(65536, 16384)
         with harness.Game(CONFIG, self.display, "huge-cursor",
                           files={"system/images/mouse/Pointer_01.png": cursor}) as game:
-            game.start()
+            # The placeholder cursor is all transparent magenta: no frame shows
+            # the pointer, so the input is a tap, which needs no frame between.
+            game.start(cursor=False)
             game.wait_screen("title", fixtures.title_ready)
-            game.key("Escape")
+            game.keydown("Escape")
+            game.keyup("Escape")
             self.assertEqual(game.wait_exit(5), 0, game.output)
 
         # Settings saved with CR line ends, a comment first: every line still counts

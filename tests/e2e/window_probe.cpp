@@ -8,7 +8,8 @@
 //       moves the pointer from (X, Y) in the window to (X + DX, Y) and back, each
 //       time waiting until the picture around the pointer changes, which it does
 //       once the program has drawn a frame with its cursor at the new place; "seen"
-//       when both came within the time, else "unseen"
+//       when both came within the time, else "unseen" (after the pointer has gone
+//       back and the time has passed again, or the program has drawn it there)
 // A command that cannot be done is answered "error <what>".
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -118,13 +119,15 @@ bool MovedAndDrawn_(Display* pDisplay, Window iWindow, int x, int y, int w, int 
 bool Nudge_(Display* pDisplay, Window iWindow, int x, int y, int dx, int iMilliseconds) {
     int w = 0, h = 0;
     if (!Size_(pDisplay, iWindow, w, h)) return false;
-    const auto tUntil = std::chrono::steady_clock::now() + std::chrono::milliseconds(iMilliseconds);
+    const auto tTime = std::chrono::milliseconds(iMilliseconds);
+    const auto tUntil = std::chrono::steady_clock::now() + tTime;
     const bool bSeen = MovedAndDrawn_(pDisplay, iWindow, x + dx, y, w, h, tUntil) &&
                        MovedAndDrawn_(pDisplay, iWindow, x, y, w, h, tUntil);
-    if (!bSeen) {  // the pointer goes back all the same, for the next try
-        XWarpPointer(pDisplay, None, iWindow, 0, 0, 0, 0, x, y);
-        XSync(pDisplay, False);
-    }
+    // The pointer goes back all the same, and the program is given the time
+    // again to draw it there: a change that was not the cursor's may have been
+    // taken for it, and a try that starts while the program still shows the
+    // pointer aside sees no change when it moves there.
+    if (!bSeen) MovedAndDrawn_(pDisplay, iWindow, x, y, w, h, std::chrono::steady_clock::now() + tTime);
     return bSeen;
 }
 

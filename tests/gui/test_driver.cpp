@@ -234,6 +234,59 @@ TEST_F(DriverTest, AScreenAtRestSleepsFromItsSecondStillFrameOnUntilSomethingIsD
     testUseFakeSeams();
 }
 
+TEST_F(DriverTest, AFrameWhoseCursorMayBeDrawnElsewhereThanItsInputIsNotKept) {
+    // The mouse moves on while a frame is shown, whole or in part, and back
+    // before the next call: the cursor went where the mouse was as it was shown.
+    const std::function<void(int)> fnFrames[] = {
+        [this](int iState) {  // a whole frame when it changes
+            cPicture.Clear();
+            cPicture.Fill(makecol(iState, 0, 0));
+            Frame();
+        },
+        [this](int iState) {
+            cPicture.Clear();
+            cPicture.Fill(0);
+            cPicture.Box(10, 10, 17, 17, makecol(iState, 0, 0));
+            Frame();
+        }};
+    for (const auto& fnFrame : fnFrames) {
+        mouse_x = 50;
+        mouse_y = 60;
+        fnFrame(0);
+        fnFrame(0);
+        sys_seams.ShowMouse = [](BITMAP* mOn) {
+            if (mOn) mouse_x = 51;
+        };
+        fnFrame(1);
+        testUseFakeSeams();
+        mouse_x = 50;
+        gSeamCalls = stSeamCalls();
+        fnFrame(1);
+        EXPECT_EQ(gSeamCalls.iPresent, 1);
+        fnFrame(1);
+        EXPECT_EQ(gSeamCalls.iPresent, 1);
+    }
+}
+
+TEST_F(DriverTest, ATapWhileAScreenRestsActsAtTheNextFrame) {
+    butNew(4, 400, 300, "none", 0);
+    mouse_x = 401;
+    mouse_y = 301;
+    for (int i = 0; i < 3; i++) Frame();
+    keyEvent(KEY_F9);
+    keyEvent(KEY_F9 | 0x80);
+    mouseEvent(MOUSE_FLAG_LEFT_DOWN);
+    mouseEvent(MOUSE_FLAG_LEFT_UP);
+    gSeamCalls = stSeamCalls();
+    testUseTickingClock();
+    Frame();
+    EXPECT_TRUE(sys_bDebugMode);
+    EXPECT_EQ(butCheck(4), 1);
+    EXPECT_EQ(gSeamCalls.iPresent, 1);
+    EXPECT_EQ(giTestTicks, 1) << "the frame of a tap waits a tick: its step acts on it";
+    testUseFakeSeams();
+}
+
 TEST_F(DriverTest, AFrameComposedUnseenIsPresentedByTheNextCall) {
     sys_bDisplay = false;
     cPicture.Box(0, 0, 9, 9, makecol(1, 2, 3));

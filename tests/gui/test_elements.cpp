@@ -6,6 +6,7 @@
 #include "gui/gui_main.h"
 #include "support/fixtures.h"
 #include "system/globals.h"
+#include "system/sys_input.h"
 #include "system/sys_text-objects.h"
 
 namespace {
@@ -82,6 +83,28 @@ TEST_F(ElementTest, AClickIsAReleaseOverTheButtonAfterAHoldOverIt) {
     Frame(10, 10, true);
     Frame(10, 10, false);
     EXPECT_EQ(butCheck(0), 1);
+}
+
+TEST_F(ElementTest, ATapAtTheLastSampleClicksTheButtonUnderThePointerOnce) {
+    butNew(0, 0, 0, "big", 0);
+    for (const int x : {10, 200}) {
+        mouseEvent(MOUSE_FLAG_LEFT_DOWN);
+        mouseEvent(MOUSE_FLAG_LEFT_UP);
+        mouseUpdate();
+        Frame(x, 10, false);
+        EXPECT_EQ(butCheck(0), x == 10 ? 1 : 0) << x;
+        mouseUpdate();
+        Frame(x, 10, false);
+        EXPECT_EQ(butCheck(0), 0) << x;
+    }
+    // Tapped and pressed again within the frame: the click, and down once more.
+    mouseEvent(MOUSE_FLAG_LEFT_DOWN);
+    mouseEvent(MOUSE_FLAG_LEFT_UP);
+    mouse_b = 1;
+    mouseUpdate();
+    Frame(10, 10, true);
+    EXPECT_EQ(butCheck(0), 1);
+    EXPECT_TRUE(sButton[0].bDown);
 }
 
 TEST_F(ElementTest, TheLowerIdTakesTheMouse) {

@@ -4,6 +4,7 @@
 
 #include "support/fixtures.h"
 #include "system/globals.h"
+#include "system/sys_input.h"
 
 namespace {
 
@@ -106,6 +107,17 @@ TEST_F(TextBoxTest, FocusMovesByMouseAndLeavesOnEnterOrEsc) {
     Type({Scan(KEY_BACKSPACE) | 8, Scan(KEY_ESC) | 27});
     EXPECT_EQ(tLow, "lo");
     EXPECT_EQ(field.ActiveField(), -1);
+}
+
+TEST_F(TextBoxTest, ATapAtTheLastSampleFocusesTheBoxUnderThePointer) {
+    std::string tText;
+    field.New(3, iFont, tText, 0, 0, 100, 16, -1);
+    mouse_x = mouse_y = 5;
+    mouseEvent(MOUSE_FLAG_LEFT_DOWN);
+    mouseEvent(MOUSE_FLAG_LEFT_UP);
+    mouseUpdate();
+    field.Update();
+    EXPECT_EQ(field.ActiveField(), 3);
 }
 
 TEST_F(TextBoxTest, RedeclaringReplacesTheBindingAndKeepsTheFocus) {

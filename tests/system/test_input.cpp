@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "support/fixtures.h"
 #include "system/globals.h"
@@ -15,14 +16,6 @@ namespace {
 
 class InputTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        key[KEY_ESC] = 0;
-        mouse_b = 0;
-        keyUpdate();
-        mouseUpdate();
-        keyReset();
-        mouseClear();
-    }
     void Frames(int n) {
         for (int i = 0; i < n; i++) {
             keyUpdate();
@@ -84,6 +77,102 @@ TEST_F(InputTest, MouseButtonsFromTheStateBits) {
     mouseClear();
     EXPECT_FALSE(mouseClick(2));
     EXPECT_FALSE(mouseClick(7));  // out of range is never pressed
+    EXPECT_FALSE(mouseClick(-1));
+}
+
+// The input thread's part of a press or release as the library does it: the
+// table first, then the callback, for the key and the button alike. d and u put
+// the tables down and up, D and U call back a press and a release, p and r do
+// both; s samples and reads the events.
+std::string Play_(const std::string& tSteps) {
+    std::string tEvents;
+    for (char c : tSteps) {
+        const bool bDown = c == 'p' || c == 'd';
+        if (c == 'p' || c == 'r' || c == 'd' || c == 'u') {
+            key[KEY_F9] = bDown ? -1 : 0;
+            mouse_b = bDown ? 1 : 0;
+        }
+        if (c == 'p' || c == 'r' || c == 'D' || c == 'U') {
+            const bool bPress = c == 'p' || c == 'D';
+            keyEvent(bPress ? KEY_F9 : KEY_F9 | 0x80);
+            mouseEvent(bPress ? MOUSE_FLAG_LEFT_DOWN : MOUSE_FLAG_LEFT_UP);
+        }
+        if (c == 's') {
+            keyUpdate();
+            mouseUpdate();
+            const bool bKey = keyCheck(KEY_F9), bButton = mouseClick(1);
+            tEvents += bKey == bButton ? (bKey ? '1' : '0') : '?';
+        }
+    }
+    return tEvents;
+}
+
+TEST_F(InputTest, EveryReleaseSinceTheLastSampleRaisesOneEventAtTheNext) {
+    struct stCase {
+        const char* tName;
+        const char* tSteps;
+        const char* tEvents;  // after each sample: 1 for an event
+    };
+    const stCase sCases[] = {
+        {"held across samples", "psssrs", "0001"},
+        {"tapped between two samples", "prss", "10"},
+        {"repeating its press while held, released soon after one", "psppprss", "010"},
+        {"tapped, then pressed again and held", "prpssrs", "101"},
+        {"two taps between two samples", "prprs", "1"},
+        {"released with no press seen (held since before)", "rs", "0"},
+        // A sample may come between the table and the callback.
+        {"a press called back after a sample saw it", "dsDrss", "010"},
+        {"a release called back after a sample saw it", "psusUs", "010"},
+        {"both", "dsDusUs", "010"},
+    };
+    for (const stCase& c : sCases) EXPECT_EQ(Play_(c.tSteps), c.tEvents) << c.tName;
+}
+
+TEST_F(InputTest, ATapCountsAsHeldForTheFrameThatTookItAndWakesTheDriver) {
+    keyEvent(KEY_F9);
+    EXPECT_FALSE(inputTapWaiting()) << "a press alone shows in the tables";
+    keyEvent(KEY_F9 | 0x80);
+    EXPECT_TRUE(inputTapWaiting());
+    Frames(1);
+    EXPECT_FALSE(inputTapWaiting());
+    EXPECT_TRUE(keyHeld(KEY_F9));
+    EXPECT_FALSE(keyHeld(KEY_F8));
+    Frames(1);
+    EXPECT_FALSE(keyHeld(KEY_F9));
+    EXPECT_TRUE(keyCheck(KEY_F9));
+
+    mouseEvent(MOUSE_FLAG_MIDDLE_DOWN | MOUSE_FLAG_MOVE);
+    mouseEvent(MOUSE_FLAG_MIDDLE_UP);
+    EXPECT_TRUE(inputTapWaiting());
+    mouse_b = 1;
+    Frames(1);
+    EXPECT_EQ(mouseHeld(), 1 | 4);
+    mouse_b = 0;
+    EXPECT_EQ(mouseHeld(), 4);
+    Frames(1);
+    EXPECT_EQ(mouseHeld(), 0);
+    EXPECT_TRUE(mouseClick(3));
+    EXPECT_TRUE(mouseClick(1));
+    // Codes outside the key table are no keys.
+    keyEvent(KEY_MAX);
+    keyEvent(KEY_MAX | 0x80);
+    EXPECT_FALSE(inputTapWaiting());
+    EXPECT_FALSE(keyHeld(-1));
+    EXPECT_FALSE(keyHeld(KEY_MAX));
+}
+
+TEST_F(InputTest, AResetDropsTheTapItsSampleTookAsItDropsEveryPendingEvent) {
+    keyEvent(KEY_ESC);
+    keyEvent(KEY_ESC | 0x80);
+    mouseEvent(MOUSE_FLAG_LEFT_DOWN);
+    mouseEvent(MOUSE_FLAG_LEFT_UP);
+    Frames(1);
+    keyReset();
+    mouseClear();
+    EXPECT_FALSE(keyCheck(KEY_ESC));
+    EXPECT_FALSE(keyHeld(KEY_ESC));
+    EXPECT_FALSE(mouseClick(1));
+    EXPECT_EQ(mouseHeld(), 0);
 }
 
 int iPauses = 0;  // pauses of timeWait; the tick comes on the third
@@ -148,10 +237,18 @@ TEST(Clock, ARestEndsAtTheTickDueOrTheTickOfInputAndDropsTheTicksBeyond) {
     testUseFakeSeams();
 }
 
-TEST(Clock, KeyAndMouseEventsEndARestAtTheNextTick) {
+TEST(Clock, KeyAndMouseEventsEndARestAtTheNextTickAndAreSeen) {
     setup.Input();
-    const std::function<void()> fnEvents[] = {[] { keyboard_lowlevel_callback(KEY_A); },
-                                              [] { mouse_callback(MOUSE_FLAG_MOVE); }};
+    const std::function<void()> fnEvents[] = {
+        [] { mouse_callback(MOUSE_FLAG_MOVE); },
+        [] {
+            keyboard_lowlevel_callback(KEY_A);
+            keyboard_lowlevel_callback(KEY_A | 0x80);
+        },
+        [] {
+            mouse_callback(MOUSE_FLAG_RIGHT_DOWN);
+            mouse_callback(MOUSE_FLAG_RIGHT_UP);
+        }};
     for (const auto& fnEvent : fnEvents) {
         timeWait();
         fnEvent();
@@ -161,6 +258,10 @@ TEST(Clock, KeyAndMouseEventsEndARestAtTheNextTick) {
     }
     keyboard_lowlevel_callback = nullptr;
     mouse_callback = nullptr;
+    keyUpdate();
+    mouseUpdate();
+    EXPECT_TRUE(keyCheck(KEY_A));
+    EXPECT_TRUE(mouseClick(2));
     testUseFakeSeams();
 }
 
