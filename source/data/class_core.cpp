@@ -75,13 +75,18 @@ void ClassKeys_(CRecordFile& r, CClass& c) {
             }
             if (r.tInput == "range") {
                 r.Advance();
-                const int iNearest = parInt(r.Advance());
+                int iNearest = 0;
+                const bool bNearest = r.Number(r.Advance(), "range", iNearest);
                 r.Advance();
-                const int iFarthest = parInt(r.Advance());
-                c.iNear = iNearest;
-                // Worked out wide: extreme numbers in a file must not overflow.
-                const long long iWidth = static_cast<long long>(iFarthest) - iNearest;
-                c.iRange = static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, iWidth)));
+                int iFarthest = 0;
+                const bool bFarthest = r.Number(r.Advance(), "range", iFarthest);
+                // The band takes both ends or neither.
+                if (bNearest && bFarthest) {
+                    c.iNear = iNearest;
+                    // Worked out wide: extreme numbers in a file must not overflow.
+                    const long long iWidth = static_cast<long long>(iFarthest) - iNearest;
+                    c.iRange = static_cast<int>(std::clamp<long long>(iWidth, INT_MIN, INT_MAX));
+                }
             }
         });
     }
@@ -100,7 +105,7 @@ void ClassKeys_(CRecordFile& r, CClass& c) {
             if (r.tInput != "type") return;
             const std::string tSkill = r.Read();
             const int s = skillGet(tSkill);
-            if (s >= 0 && s < giMaxSkills) c.iSkill[s] = r.ReadInt();
+            if (s >= 0 && s < giMaxSkills) r.ReadNumber("the level of skill " + tSkill, c.iSkill[s]);
             if (s < 0) r.Warn("unknown skill " + tSkill);
         });
     }

@@ -111,8 +111,8 @@ TEST_F(TableTest, ClassKeys) {
     const CClass& o = rank[8];
     EXPECT_EQ(o.iType, -1);     // an unknown movement type
     EXPECT_EQ(o.iRange, -1);    // farthest below nearest
-    EXPECT_EQ(o.iBHP, 0);       // a separator read as the number
-    EXPECT_EQ(o.iMaxLEV, 0);    // no separator: "next" was taken as the value
+    EXPECT_EQ(o.iBHP, 10);      // the separator read as the number is none: the default stays
+    EXPECT_EQ(o.iMaxLEV, 5);    // no separator: "next" was taken as the value, and is none
     EXPECT_EQ(o.iNext, 25);
 }
 
