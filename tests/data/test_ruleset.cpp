@@ -7,6 +7,7 @@
 
 #include "support/fixtures.h"
 #include "system/globals.h"
+#include "system/sys_image-budget.h"
 
 namespace {
 
@@ -91,6 +92,30 @@ TEST_F(RuleSetTest, ASecondRuleSetClearsEverySlotTheFirstFilled) {
     EXPECT_FALSE(terrainDefined(7));
     EXPECT_EQ(giTerrainSlotsUsed, 3);
     EXPECT_EQ(itemGet("rock"), -1);
+}
+
+TEST_F(RuleSetTest, ClearingPutsEveryTableBackAsBeforeAnyLoadAndFreesItsImages) {
+    rulesetClear();
+    const long long iEmpty = gfxBudgetUsed();
+    tmp.Write("shared/rulesets/classic/data/faction.data", "FACTION 1 Red { SPRITES { icon = red } }");
+    testWriteImage("shared/rulesets/classic/images/teams/red.bmp", 10, 10, makecol(200, 0, 0));
+    ASSERT_EQ(rulesetLoad("classic"), 0);
+    ASSERT_TRUE(classDefined(1) && movetypeFind("foot") == 0 && music.tBGM[1] == "march");
+    ASSERT_EQ(gfxBudgetUsed() - iEmpty, gfxImageBytes(10, 10));
+    rulesetClear();
+    EXPECT_EQ(gfxBudgetUsed(), iEmpty);
+    EXPECT_EQ(rule.tTitle, "");
+    EXPECT_EQ(music.tBGM[1], "");
+    EXPECT_EQ(movetypeFind("foot"), -1);
+    EXPECT_EQ(skillGet("sword"), -1);
+    EXPECT_EQ(itemGet("herb"), -1);
+    for (int c : {1, 2}) EXPECT_FALSE(classDefined(c)) << c;
+    for (int t = 0; t < giMaxTerrains; t++) EXPECT_FALSE(terrainDefined(t)) << t;
+    EXPECT_FALSE(factionDefined(1));
+    EXPECT_EQ(faction[1].mIcon, nullptr);
+    EXPECT_EQ(giClassSlotsUsed + giTotalFactions + giTotalItems + giTotalSkills + giMovementSlotsUsed, 0);
+    EXPECT_EQ(giTerrainSlotsUsed, -1);
+    EXPECT_EQ(std::vector<int>(giTerrainPres, giTerrainPres + 3), (std::vector<int>{0, 0, 0}));
 }
 
 TEST_F(RuleSetTest, ABadNameOrAMissingFileChangesNothing) {
