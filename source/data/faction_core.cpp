@@ -115,10 +115,7 @@ int factionReset(int iFaction) {
     if (iFaction < 0 || iFaction >= giMaxFactions) return 0;
     for (CUnit& u : unit) {
         if (!u.bActive || u.iFaction != iFaction) continue;
-        if (u.mImage && u.iClass >= 0 && u.iClass < giMaxClasses && rank[u.iClass].mUnit) {
-            blit(rank[u.iClass].mUnit, u.mImage, 0, 0, 0, 0, u.mImage->w, u.mImage->h);
-            colorSwap(u.mImage, 0, faction[iFaction].iColor);
-        }
+        if (u.mImage) classUnitSheetReset(u.mImage, u.iClass, faction[iFaction].iColor, u.bStandIn);
         u.iMoves = u.iMOV;
     }
     return 0;

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int iBobFrames = 4;
+constexpr int iBobFrames = giUnitFrames;
 
 // Figures from extreme data values are computed wide and kept in the int range.
 int Clamp_(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
@@ -78,7 +78,7 @@ int unitUpdate() {
 
 namespace {
 
-bool Drawable_(int iClass) { return iClass >= 0 && iClass < giMaxClasses && rank[iClass].mUnit; }
+bool Drawable_(int iClass) { return classSheet(iClass) != nullptr; }
 
 int Frame_(int iClass, int iFrame) { return rank[iClass].bNoAnim ? 0 : iFrame; }
 
@@ -90,7 +90,7 @@ BITMAP* Icon_(int iColor) {
 
 int unitDisplay(int iClass, int iColor, int iAnim, int iX, int iY, int iFrame) {
     if (!Drawable_(iClass)) return 0;
-    drawMasked(rank[iClass].mUnit, mBuffer, giUnitSourceX + giUnitWidth * Frame_(iClass, iFrame),
+    drawMasked(classSheet(iClass), mBuffer, giUnitSourceX + giUnitWidth * Frame_(iClass, iFrame),
                giUnitSourceY + giUnitHeight * iAnim, iX - giUnitOffsetX, iY - giUnitOffsetY,
                giUnitWidth, giUnitHeight);
     if (BITMAP* mIcon = Icon_(iColor)) drawSprite(mBuffer, mIcon, iX + 20, iY + 20);
@@ -103,10 +103,10 @@ void unitDescribe(CPictureKey& cKey, int iClass, int iColor, int iAnim, int iX, 
         cKey.Add(-1);
         return;
     }
-    cKey.Add(rank[iClass].mUnit);
+    cKey.Add(classSheet(iClass));
     cKey.Add(iAnim);
     cKey.Add(Icon_(iColor));
-    unitDescribeSprite(cKey, rank[iClass].mUnit, iAnim, Frame_(iClass, iFrame), iX, iY);
+    unitDescribeSprite(cKey, classSheet(iClass), iAnim, Frame_(iClass, iFrame), iX, iY);
 }
 
 void unitDescribeSprite(CPictureKey& cKey, BITMAP* mSheet, int iAnim, int iFrame, int iX, int iY) {

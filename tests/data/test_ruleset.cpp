@@ -53,7 +53,7 @@ TEST_F(RuleSetTest, LoadingTwiceGivesTheSameTables) {
 
 TEST_F(RuleSetTest, ASecondRuleSetClearsEverySlotTheFirstFilled) {
     ASSERT_EQ(rulesetLoad("classic"), 0);
-    ASSERT_NE(rank[2].mUnit, nullptr);
+    ASSERT_NE(classSheet(2), nullptr);
     ASSERT_EQ(rulesetLoad("sparse"), 0);
     // Only the first defines class 2, faction 2, terrains 2 and 3, the second
     // movement type and the second item.

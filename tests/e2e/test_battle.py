@@ -503,14 +503,15 @@ class BattleTest(unittest.TestCase):
             with open("/proc/%d/status" % game.process.pid) as f:
                 peak = [int(line.split()[1]) for line in f if line.startswith("VmHWM")][0]
             self.assertLess(peak, 600 * 1024, "peak resident memory in KB")
-            # The sheets past the budget, and the units' copies, are named.
+            # Each sheet is read when its first unit is made, column by column: the
+            # first class's sheet and its two units' copies fit, the sheets after
+            # them are past the budget and named.
             lines = game.stderr.splitlines()
             refused = [n for n in names if any(line.startswith(
                 "shared/rulesets/classic/images/units/%s.png: the placeholder stands in" % n)
                 for line in lines)]
-            self.assertTrue(refused and len(refused) < len(names), game.stderr)
-            self.assertIn("a copy of shared/rulesets/classic/images/units/soldier.png: "
-                          "the placeholder stands in", game.stderr)
+            self.assertEqual(refused, names[1:], game.stderr)
+            self.assertNotIn("a copy of", game.stderr)
             skip_banner(game, 600)
             self.banner_gone(game)
             game.key("Escape")
