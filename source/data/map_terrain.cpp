@@ -90,7 +90,7 @@ int terrainLoad(const std::string& tFile) {
         const CTerrain& t = terrain[giTerrainPres[p]];
         if (t.tBase != "!NONE" && terrainFind(t.tBase) < 0)
             parWarn(tFile, "TERRAIN " + std::to_string(giTerrainPres[p]) + " " + t.tName,
-                       "base " + t.tBase + " is no terrain of this file: it is painted without one");
+                    "base " + t.tBase + " is no terrain of this file: it is painted without one");
     }
     return 0;
 }
