@@ -165,9 +165,16 @@ TEST_F(LoginTest, AFolderThatCannotBeMadeIsReported) {
     tmp.Write("users", "a file where the folder belongs");
     sys_tUser = "old";
     Create("ann");
-    script.Then([] { EXPECT_EQ(sText[iReason].tText, "Failed"); });
-    EXPECT_FALSE(Run());  // nothing was made, so the screen is still open
-    EXPECT_EQ(sys_tUser, "old");
+    script.Then([] {
+        EXPECT_EQ(sText[iReason].tText, "Failed");
+        EXPECT_TRUE(sButton[0].bActive) << "nothing was made, so the screen is still open";
+        EXPECT_EQ(sys_tUser, "old");
+        fs::remove("users");
+    });
+    // Left the way it is meant to be, so that it frees what it holds.
+    Create("bob");
+    ASSERT_TRUE(Run());
+    EXPECT_EQ(sys_tUser, "bob");
 }
 
 }  // namespace
