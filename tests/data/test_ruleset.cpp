@@ -118,6 +118,24 @@ TEST_F(RuleSetTest, ClearingPutsEveryTableBackAsBeforeAnyLoadAndFreesItsImages) 
     EXPECT_EQ(std::vector<int>(giTerrainPres, giTerrainPres + 3), (std::vector<int>{0, 0, 0}));
 }
 
+TEST_F(RuleSetTest, AnotherRuleSetFreesTheImagesOfTheFirstBeforeItReadsItsOwn) {
+    // The first's faction icon fills the budget; the second reads a movement-type
+    // icon of the same size before its factions replace the first's.
+    tmp.Write("shared/rulesets/classic/data/faction.data", "FACTION 1 Red { SPRITES { icon = big } }");
+    testWriteImage("shared/rulesets/classic/images/teams/big.bmp", 40, 40, makecol(200, 0, 0));
+    tmp.Write("shared/rulesets/other/data/movement.data", "TYPE 1 wheels { icon = big }");
+    testWriteImage("shared/rulesets/other/attributes/big.bmp", 40, 40, makecol(0, 200, 0));
+    rulesetClear();
+    sys_iImageBudget = gfxBudgetUsed() + gfxImageBytes(40, 40);
+    ASSERT_EQ(rulesetLoad("classic"), 0);
+    ASSERT_EQ(faction[1].mIcon->w, 40);
+    ::testing::internal::CaptureStderr();
+    ASSERT_EQ(rulesetLoad("other"), 0);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(movetype[0].mIcon->w, 40);
+    sys_iImageBudget = giImageBudget;
+}
+
 TEST_F(RuleSetTest, ABadNameOrAMissingFileChangesNothing) {
     std::filesystem::remove("shared/rulesets/other/data/terrain.data");
     for (const char* tName : {"", ".", "..", "../classic", "a/b", "a\\b", "c:classic", "nosuch",

@@ -141,6 +141,9 @@ TEST_F(SheetTest, TheStandInShowsInTheUnitsCellWhereverASheetCannotBeRead) {
     sys_iImageBudget = iBudget;
     EXPECT_FALSE(IsStandIn(classSheet(5)));
     EXPECT_EQ(classSheet(6), nullptr) << "a class the rule set does not define has no sheet";
+    bool bStandIn = true;
+    EXPECT_EQ(classUnitSheet(6, 2, bStandIn), nullptr);
+    EXPECT_FALSE(bStandIn);
 
     // Drawn for a cell, it fills the cell but for a margin, under the faction's
     // icon, in every frame; a magenta a step off the mask at 16 bits too.
@@ -157,7 +160,7 @@ TEST_F(SheetTest, TheStandInShowsInTheUnitsCellWhereverASheetCannotBeRead) {
     EXPECT_NE(makecol_depth(16, getr(c), getg(c), getb(c)), makecol_depth(16, 255, 0, 255));
 
     // A battle unit's own copy of it shows the same, and after a darkened turn too.
-    bool bStandIn = true;
+    bStandIn = true;
     BITMAP* mCopy = classUnitSheet(3, 2, bStandIn);
     EXPECT_FALSE(bStandIn) << "a copy of the stand-in";
     EXPECT_TRUE(IsStandIn(mCopy));

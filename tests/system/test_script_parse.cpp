@@ -1,6 +1,7 @@
 // The data-file token reader: separators, quotes, line ends and numbers.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <climits>
 
 #include "support/fixtures.h"
@@ -96,6 +97,7 @@ TEST(TokenReader, AWholeNumberIsTheWholeToken) {
         {"\t12 \r", true, true, 12},  // white space around it, as a quoted token may hold
         {"007", true, true, 7},
         {"-2147483648", true, true, INT_MIN},
+        {"2147483647", true, true, INT_MAX},
         {"2147483648", true, false, INT_MAX},
         {"-99999999999999999999999", true, false, INT_MIN},
         {"12abc", false, false, 0},
@@ -121,6 +123,8 @@ TEST(TokenReader, AWholeNumberIsTheWholeToken) {
         EXPECT_EQ(w.iValue, c.iValue) << '"' << c.tToken << '"';
     }
     EXPECT_FALSE(parWhole(std::string("5\0x", 3)).bWhole) << "a NUL inside the token";
+    errno = ERANGE;  // what an earlier call left
+    EXPECT_TRUE(parWhole("5").bInRange);
     EXPECT_EQ(parNotWhole("2x"), "\"2x\" is not a whole number");
 }
 
