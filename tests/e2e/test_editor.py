@@ -461,11 +461,12 @@ class EditorTest(unittest.TestCase):
         self.assertEqual([c for c, v in cells.items() if v[8]], [(3, 3)])
 
     def test_a_rule_set_over_the_image_budget_shows_its_map_and_the_stand_ins(self):
-        # Classic with 150 classes more, each with a sheet of 1024 by 1024: a
-        # sheet is read when the unit tool first shows its class, so the budget
-        # is spent only as the classes are stepped through.
+        # Classic with 150 classes more, each with a sheet of 2048 by 2048 (16 MB
+        # in memory): a sheet is read when the unit tool first shows its class,
+        # so the budget is spent only as the classes are stepped through, and
+        # some fifteen steps spend it.
         with harness.Game(CONFIG, self.display, "over-budget",
-                          files=fixtures.over_budget_files(CONFIG.source)) as game:
+                          files=fixtures.over_budget_files(CONFIG.source, size=2048)) as game:
             game.start()
             first = self.open_editor(game, "editor")
             self.assertTrue(plains_shown(first, PLAIN_CELLS), "the map and its tile set")
