@@ -30,16 +30,22 @@ build="$root/build-asan/fuzz"
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 
 # The shipped files of each reader join its seeds: every case a real run meets.
+# The images are the small ones of their kind, which the fuzzer can vary quickly.
 shipped_seeds() {
     local game="$root/game"
     case "$1" in
         map) ls "$game"/shared/maps/*.map ;;
         settings) ls "$game"/data/settings.ini ;;
-        language) ls "$game"/system/text/EN/*.txt ;;
-        font) ls "$game"/system/images/fonts/standard.bmp ;;
+        language) ls "$game"/system/text/*/*.txt ;;
+        help_page) ls "$game"/system/text/*/manual/*.txt | grep -v '/menu_home\.txt$' ;;
+        help_menu) ls "$game"/system/text/*/manual/menu_home.txt ;;
+        font | bmp) ls "$game"/system/images/fonts/standard.bmp ;;
         png) ls "$game"/system/images/mouse/*.png ;;
         jpeg) ls "$game"/system/images/bg/*.jpg ;;
-        midi) ls "$game"/shared/rulesets/classic/sound/bgm/*.mid ;;
+        midi) ls "$game"/shared/rulesets/*/sound/bgm/*.mid ;;
+        rules | movement | skills | items | class | terrain | faction)
+            ls "$game"/shared/rulesets/*/data/"$1".data ;;
+        music) ls "$game"/shared/rulesets/*/data/bgm.data ;;
     esac
 }
 
@@ -55,7 +61,11 @@ for target in "${targets[@]}"; do
     seeds="$root/tests/fuzz/corpus/$target"
     mkdir -p "$build/corpus/$target" "$build/artifacts/$target" "$build/logs"
     cp -r "$seeds/." "$build/corpus/$target/"
-    shipped_seeds "$target" | while read -r f; do cp "$f" "$build/corpus/$target/"; done
+    # Named by their place in game/, as files of one name come from several folders.
+    shipped_seeds "$target" | while read -r f; do
+        rel="${f#"$root"/game/}"
+        cp "$f" "$build/corpus/$target/shipped-${rel//\//_}"
+    done
     # Inputs that once crashed, hung or leaked stay in every run, so a fault cannot return.
     [ -d "$root/tests/fuzz/crashes/$target" ] && cp -r "$root/tests/fuzz/crashes/$target/." "$build/corpus/$target/"
     # Absolute paths throughout: the targets enter their own folder while an input runs.

@@ -53,7 +53,7 @@ int CMainLoop::SetUnit_(int iUnit, int x, int y) {
     u.bActive = true;
     if (u.mImage) destroy_bitmap(u.mImage);
     // Counted against the image budget: a hundred copies of a large sheet would fill the memory.
-    u.mImage = k.mUnit ? gfxCopy(k.mUnit) : nullptr;
+    u.mImage = classUnitSheet(c, faction[f].iColor, u.bStandIn);
     u.iX = x * giTileX;
     u.iY = y * giTileY;
     u.iLocX = x;
@@ -89,7 +89,6 @@ int CMainLoop::SetUnit_(int iUnit, int x, int y) {
         giTeams++;
     }
     faction[f].iUnits++;
-    if (u.mImage) colorSwap(u.mImage, 0, faction[f].iColor);
     map.iGeneric[x][y] = 0;
     return 0;
 }

@@ -7,10 +7,11 @@
 
 #include "data/attribute_header.h"
 #include "data/item_data.h"
-#include "data/ruleset_images.h"
 #include "data/ruleset_records.h"
 #include "data/type_data.h"
 #include "system/script_parse.h"
+#include "system/sys_color.h"
+#include "system/sys_gfx.h"
 
 int CClass::Purge() {
     tName.clear();
@@ -41,11 +42,34 @@ int CClass::Clear() {
 
 bool classDefined(int iClass) { return iClass >= 1 && iClass < giMaxClasses && rank[iClass].bDefined; }
 
+int classStandInColor() { return makecol(247, 0, 247); }
+
 namespace {
+
+// Paints the stand-in over a sheet: the mask colour, and in each frame of the
+// first row the square that the unit's cell shows, within a two-pixel margin.
+void PaintStandIn_(BITMAP* mSheet) {
+    clear_to_color(mSheet, makecol(255, 0, 255));
+    constexpr int iMargin = 2;
+    for (int f = 0; f < giUnitFrames; f++) {
+        const int x = giUnitSourceX + giUnitWidth * f + giUnitOffsetX + iMargin;
+        const int y = giUnitSourceY + giUnitOffsetY + iMargin;
+        rectfill(mSheet, x, y, x + giTileX - 1 - 2 * iMargin, y + giTileY - 1 - 2 * iMargin,
+                 classStandInColor());
+    }
+}
+
+// The stand-in is not counted against the budget: it must show when the budget is spent.
+BITMAP* StandIn_() {
+    BITMAP* mSheet =
+        create_bitmap(giUnitSourceX + giUnitWidth * giUnitFrames, giUnitSourceY + giUnitHeight);
+    PaintStandIn_(mSheet);
+    return mSheet;
+}
 
 void ClassKeys_(CRecordFile& r, CClass& c) {
     if (r.tInput == "handle") c.tHandle = r.Advance();
-    if (r.tInput == "sprite") rulesetImage(c.mUnit, r.Advance(), "units", true);
+    if (r.tInput == "sprite") c.tSprite = r.Advance();
     if (r.tInput == "type") {
         const std::string tType = r.Read();
         c.iType = movetypeFind(tType);
@@ -75,13 +99,18 @@ void ClassKeys_(CRecordFile& r, CClass& c) {
             }
             if (r.tInput == "range") {
                 r.Advance();
-                const int iNearest = parInt(r.Advance());
+                int iNearest = 0;
+                const bool bNearest = r.Number(r.Advance(), "range", iNearest);
                 r.Advance();
-                const int iFarthest = parInt(r.Advance());
-                c.iNear = iNearest;
-                // Worked out wide: extreme numbers in a file must not overflow.
-                const long long iWidth = static_cast<long long>(iFarthest) - iNearest;
-                c.iRange = static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, iWidth)));
+                int iFarthest = 0;
+                const bool bFarthest = r.Number(r.Advance(), "range", iFarthest);
+                // The band takes both ends or neither.
+                if (bNearest && bFarthest) {
+                    c.iNear = iNearest;
+                    // Worked out wide: extreme numbers in a file must not overflow.
+                    const long long iWidth = static_cast<long long>(iFarthest) - iNearest;
+                    c.iRange = static_cast<int>(std::clamp<long long>(iWidth, INT_MIN, INT_MAX));
+                }
             }
         });
     }
@@ -100,7 +129,7 @@ void ClassKeys_(CRecordFile& r, CClass& c) {
             if (r.tInput != "type") return;
             const std::string tSkill = r.Read();
             const int s = skillGet(tSkill);
-            if (s >= 0 && s < giMaxSkills) c.iSkill[s] = r.ReadInt();
+            if (s >= 0 && s < giMaxSkills) r.ReadNumber("the level of skill " + tSkill, c.iSkill[s]);
             if (s < 0) r.Warn("unknown skill " + tSkill);
         });
     }
@@ -136,10 +165,40 @@ int classLoad(const std::string& tFile) {
                    r.Advance();
                    r.Block({"handle", "sprite", "type", "LEVELS", "ANIMATION", "ATTACK", "BASE_STATS", "SKILLS", "ITEMS"},
                            [&] { ClassKeys_(r, c); });
-                   // A class without a sheet draws and copies the placeholder.
-                   if (!c.mUnit) rulesetPlaceholder(c.mUnit);
                    sSkipped.Clear();
                });
     giClassSlotsUsed = recordCount(rank);
     return 0;
+}
+
+BITMAP* classSheet(int iClass) {
+    if (!classDefined(iClass)) return nullptr;
+    CClass& c = rank[iClass];
+    if (c.mUnit) return c.mUnit;
+    c.mUnit = c.tSprite.empty() ? nullptr : gfxTryLoad(c.tSprite, "units");
+    if (c.mUnit) colorReplace(c.mUnit, makecol(255, 128, 255), makecol(255, 0, 255));
+    else c.mUnit = StandIn_();
+    return c.mUnit;
+}
+
+BITMAP* classUnitSheet(int iClass, int iPalette, bool& bStandIn) {
+    BITMAP* mSheet = classSheet(iClass);
+    bStandIn = false;
+    if (!mSheet) return nullptr;
+    BITMAP* mImage = gfxCopy(mSheet);
+    bStandIn = !mImage;
+    if (bStandIn) return StandIn_();
+    colorSwap(mImage, 0, iPalette);
+    return mImage;
+}
+
+void classUnitSheetReset(BITMAP* mImage, int iClass, int iPalette, bool bStandIn) {
+    if (bStandIn) {
+        PaintStandIn_(mImage);
+        return;
+    }
+    if (BITMAP* mSheet = classSheet(iClass)) {
+        blit(mSheet, mImage, 0, 0, 0, 0, mImage->w, mImage->h);
+        colorSwap(mImage, 0, iPalette);
+    }
 }

@@ -22,7 +22,8 @@ public:
     std::string tName;
     std::string tHandle;
     std::string tDescription;
-    BITMAP* mUnit = nullptr;  // the sprite sheet, owned
+    std::string tSprite;      // the sheet's file name (key "units"); "" for none
+    BITMAP* mUnit = nullptr;  // the sheet once classSheet has read it, owned
     int iType = 0;            // movement-type slot, -1 for an unknown type
     int iMaxLEV = 0;
     int iNext = 0;
@@ -68,3 +69,18 @@ extern int giClassSlotsUsed;  // the classes the last load defined
 int classLoad(const std::string& tFile);
 // A class of the loaded rule set: 1 to 249 and defined by its class file.
 bool classDefined(int iClass);
+// The sheet of a class of the loaded rule set (null for any other), read when it
+// is first asked for: sheets that no unit on the map uses take no memory, so the
+// image budget goes to what the map shows. A sheet that cannot be read, or that
+// would pass the budget, is the stand-in: a square in the unit's cell of every
+// frame, in classStandInColor, which shows wherever the sheet is drawn.
+BITMAP* classSheet(int iClass);
+// Magenta a step off the mask colour, at either colour depth.
+int classStandInColor();
+// A battle unit's own sheet of class iClass in palette iPalette: a copy of the
+// class sheet counted against the image budget, recoloured from palette 0, or the
+// stand-in, bStandIn then set, when the budget allows no copy; null for a class
+// the rule set does not define. The caller owns it.
+BITMAP* classUnitSheet(int iClass, int iPalette, bool& bStandIn);
+// Gives such a sheet its first look back (a unit that has acted is darkened).
+void classUnitSheetReset(BITMAP* mImage, int iClass, int iPalette, bool bStandIn);

@@ -41,19 +41,23 @@ void FactionKeys_(CRecordFile& r, CFaction& f) {
     if (r.tInput == "description") f.tDescription = r.Read();
     if (r.tInput == "color") {
         r.Read();
+        int iNumber = 0;
         // Palettes are counted from 1; a number outside the chart keeps the default.
         // Worked out wide: the lowest int minus 1 would overflow.
-        const long long iPalette = static_cast<long long>(parInt(r.Advance())) - 1;
-        if (iPalette >= 0 && iPalette < giChartPalettes) f.iColor = static_cast<int>(iPalette);
-        else r.Warn("color " + r.tInput + " skipped: it must be 1 to 10");
+        if (r.Number(r.Advance(), "color", iNumber)) {
+            const long long iPalette = static_cast<long long>(iNumber) - 1;
+            if (iPalette >= 0 && iPalette < giChartPalettes) f.iColor = static_cast<int>(iPalette);
+            else r.Warn("color " + r.tInput + " skipped: it must be 1 to 10");
+        }
     }
     if (r.tInput == "song") {
         r.Read();
-        f.iMusic = r.ReadInt();
         // Slot 0 is silence; any other must be a piece of the music list read before.
-        const bool bPiece = f.iMusic > 0 && f.iMusic < sys_iMaxBGMs && !music.tBGM[f.iMusic].empty();
-        if (f.iMusic != 0 && !bPiece)
-            r.Warn("song " + std::to_string(f.iMusic) + " is no piece of bgm.data: its turns play no music");
+        if (r.ReadNumber("song", f.iMusic)) {
+            const bool bPiece = f.iMusic > 0 && f.iMusic < sys_iMaxBGMs && !music.tBGM[f.iMusic].empty();
+            if (f.iMusic != 0 && !bPiece)
+                r.Warn("song " + std::to_string(f.iMusic) + " is no piece of bgm.data: its turns play no music");
+        }
     }
     if (r.tInput == "SPRITES") {
         r.Nested({"icon", "header", "full", "flag"}, [&] {
@@ -111,10 +115,7 @@ int factionReset(int iFaction) {
     if (iFaction < 0 || iFaction >= giMaxFactions) return 0;
     for (CUnit& u : unit) {
         if (!u.bActive || u.iFaction != iFaction) continue;
-        if (u.mImage && u.iClass >= 0 && u.iClass < giMaxClasses && rank[u.iClass].mUnit) {
-            blit(rank[u.iClass].mUnit, u.mImage, 0, 0, 0, 0, u.mImage->w, u.mImage->h);
-            colorSwap(u.mImage, 0, faction[iFaction].iColor);
-        }
+        if (u.mImage) classUnitSheetReset(u.mImage, u.iClass, faction[iFaction].iColor, u.bStandIn);
         u.iMoves = u.iMOV;
     }
     return 0;

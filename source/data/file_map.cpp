@@ -5,8 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -17,6 +15,7 @@
 #include "data/map_data.h"
 #include "data/map_terrain-data.h"
 #include "data/ruleset_core.h"
+#include "system/script_parse.h"
 #include "system/sys_textfile.h"
 
 namespace {
@@ -59,13 +58,9 @@ bool ReadNumber_(CTextFile& f, int& iValue) {
         tToken += static_cast<char>(f.Get());
         if (tToken.size() > iMaxDigits) return false;
     }
-    char* pEnd = nullptr;
-    errno = 0;
-    const long iRead = std::strtol(tToken.c_str(), &pEnd, 10);
-    if (pEnd == tToken.c_str() || *pEnd != '\0' || errno == ERANGE || iRead < INT_MIN ||
-        iRead > INT_MAX)
-        return false;
-    iValue = static_cast<int>(iRead);
+    const stWhole w = parWhole(tToken);
+    if (!w.bWhole || !w.bInRange) return false;
+    iValue = w.iValue;
     return true;
 }
 

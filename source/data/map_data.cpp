@@ -16,6 +16,14 @@ int CMap::Terrain(int iX, int iY) const {
     return 0;
 }
 
+int CMap::UnitsWithin(int iWide, int iHigh) const {
+    int iUnits = 0;
+    for (int x = 0; x < iWide; x++)
+        for (int y = 0; y < iHigh; y++)
+            if (iGeneric[x][y] != 0) iUnits++;
+    return iUnits;
+}
+
 int CMap::Clear() {
     ClearFlags_();
     ClearHeader_();

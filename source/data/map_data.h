@@ -37,6 +37,9 @@ public:
     int ClearRange();
     // The terrain shown on a cell: its highest non-blank layer, or 0.
     int Terrain(int iX, int iY) const;
+    // The placed units in the first iWide columns and iHigh rows; the cells
+    // beyond the map's size keep theirs, which a map file leaves out.
+    int UnitsWithin(int iWide, int iHigh) const;
     // A new 20 by 15 map of terrain 1 without flags, units or tile set.
     int Clear();
     // Loads the tile set through the image search ("tiles"), pink made transparent.
@@ -67,4 +70,4 @@ private:
 };
 
 extern CMap map;
-extern int giTotalUnits;  // cells that hold a placed unit
+extern int giTotalUnits;  // cells inside the map that hold a placed unit

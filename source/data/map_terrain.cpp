@@ -47,7 +47,7 @@ void TerrainKeys_(CRecordFile& r, CTerrain& t) {
             const std::string tType = r.Read();
             const int iType = movetypeFind(tType);
             if (r.Advance() == "=") r.Advance();
-            if (iType >= 0) t.iCost[iType] = parInt(r.tInput);
+            if (iType >= 0) r.Number(r.tInput, "the cost for " + tType, t.iCost[iType]);
             if (iType < 0) r.Warn("the cost for unknown movement type " + tType + " ignored");
         });
     }
@@ -89,8 +89,8 @@ int terrainLoad(const std::string& tFile) {
     for (int p = 0; p <= giTerrainSlotsUsed; p++) {
         const CTerrain& t = terrain[giTerrainPres[p]];
         if (t.tBase != "!NONE" && terrainFind(t.tBase) < 0)
-            recordWarn(tFile, "TERRAIN " + std::to_string(giTerrainPres[p]) + " " + t.tName,
-                       "base " + t.tBase + " is no terrain of this file: it is painted without one");
+            parWarn(tFile, "TERRAIN " + std::to_string(giTerrainPres[p]) + " " + t.tName,
+                    "base " + t.tBase + " is no terrain of this file: it is painted without one");
     }
     return 0;
 }

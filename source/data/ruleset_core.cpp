@@ -2,12 +2,16 @@
 
 #include <allegro.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "data/attribute_header.h"
 #include "data/class_data.h"
 #include "data/faction_data.h"
 #include "data/item_data.h"
 #include "data/map_data.h"
 #include "data/map_terrain-data.h"
+#include "data/ruleset_records.h"
 #include "data/type_data.h"
 #include "gui/gui_main.h"
 #include "system/globals.h"
@@ -49,6 +53,8 @@ int rulesetLoad(const std::string& tName) {
     const std::string tData = tRoot + sys_tDataPath;
 
     guiLoading();
+    // The images of the rule set replaced are freed before any of the new one is read.
+    rulesetClear();
     map.tRuleSet = tName;
     sys_tPath = tRoot;
     mouseGFX("pointer_01");
@@ -62,6 +68,20 @@ int rulesetLoad(const std::string& tName) {
     terrainLoad(tData + "terrain.data");
     factionLoad(tData + "faction.data");
     return 0;
+}
+
+void rulesetClear() {
+    rule = CRules();
+    music.Purge();
+    recordClear(movetype);
+    recordClear(skill);
+    recordClear(item);
+    recordClear(rank);
+    recordClear(terrain);
+    recordClear(faction);
+    giMovementSlotsUsed = giTotalSkills = giTotalItems = giClassSlotsUsed = giTotalFactions = 0;
+    giTerrainSlotsUsed = -1;
+    std::fill(std::begin(giTerrainPres), std::end(giTerrainPres), 0);
 }
 
 int rulesetLoadRules(const std::string& tFile) {

@@ -19,8 +19,12 @@ bool rulesetValidName(const std::string& tName);
 // is not a bare folder name, or one of the seven table files is missing or
 // cannot be opened for reading.
 std::string rulesetProblem(const std::string& tName);
-// Loads "shared/rulesets/" + tName + "/": -1, with nothing changed, when
-// rulesetProblem finds a problem.
+// Loads "shared/rulesets/" + tName + "/", in place of every table an earlier
+// load filled: -1, with nothing changed, when rulesetProblem finds a problem.
 int rulesetLoad(const std::string& tName);
+// Every table a rule set fills back to its state before any load, its images
+// freed: the rules, the music list, movement types, skills, items, classes,
+// terrain and factions, and their counters.
+void rulesetClear();
 // Reads "title", "author" and "version" (each key, a separator and a value).
 int rulesetLoadRules(const std::string& tFile);

@@ -3,7 +3,6 @@
 #include <allegro.h>
 
 #include <algorithm>
-#include <cstdio>
 
 #include "system/script_parse.h"
 #include "system/sys_fatal.h"
@@ -13,7 +12,14 @@ std::string CRecordFile::Read() {
     return parGet(pFile, iIgnored);
 }
 
-int CRecordFile::ReadInt() { return parInt(Read()); }
+bool CRecordFile::Number(const std::string& tToken, const std::string& tWhat, int& iValue) const {
+    const stWhole w = parWhole(tToken);
+    if (w.bWhole) iValue = w.iValue;
+    else Warn(tWhat + " skipped: " + parNotWhole(tToken));
+    return w.bWhole;
+}
+
+bool CRecordFile::ReadNumber(const std::string& tWhat, int& iValue) { return Number(Read(), tWhat, iValue); }
 
 const std::string& CRecordFile::Advance() {
     tInput = parGet(pFile, iEnd);
@@ -23,7 +29,7 @@ const std::string& CRecordFile::Advance() {
 bool CRecordFile::NumberKey(const char* tKey, int& iValue, bool bSeparator, bool bKeepKey) {
     if (tInput != tKey) return false;
     if (bSeparator) Read();
-    iValue = bKeepKey ? ReadInt() : parInt(Advance());
+    Number(bKeepKey ? Read() : Advance(), tKey, iValue);
     return true;
 }
 
@@ -52,11 +58,7 @@ void CRecordFile::Nested(const std::vector<std::string>& tKeys, const std::funct
     Passes_(*this, tKeys, fnKeys);
 }
 
-void CRecordFile::Warn(const std::string& tReason) const { recordWarn(tFile, tRecord, tReason); }
-
-void recordWarn(const std::string& tFile, const std::string& tRecord, const std::string& tReason) {
-    std::fprintf(stderr, "%s: %s: %s\n", tFile.c_str(), tRecord.c_str(), tReason.c_str());
-}
+void CRecordFile::Warn(const std::string& tReason) const { parWarn(tFile, tRecord, tReason); }
 
 int parRecords(const std::string& tFile, const std::string& tMissing,
                const std::vector<std::string>& tKeywords,

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "system/script_parse.h"
 #include "system/sys_textfile.h"
 
 class CRecordFile {
@@ -20,13 +21,17 @@ public:
 
     // The next token, leaving tInput as it is.
     std::string Read();
-    // The next token as a number, leaving tInput as it is.
-    int ReadInt();
+    // tToken as a number into iValue when it is a whole number; otherwise iValue
+    // keeps what it holds and the token is told as the value of tWhat. True when read.
+    bool Number(const std::string& tToken, const std::string& tWhat, int& iValue) const;
+    // Number for the next token, leaving tInput as it is.
+    bool ReadNumber(const std::string& tWhat, int& iValue);
     // Reads the next token into tInput.
     const std::string& Advance();
     bool AtEnd() const { return pFile.Eof(); }
     // When tInput is tKey: skips one separator token when bSeparator, then reads a
-    // number into iValue; with bKeepKey tInput stays the key, else it becomes the number.
+    // number into iValue (Number); with bKeepKey tInput stays the key, else it
+    // becomes the number's token.
     bool NumberKey(const char* tKey, int& iValue, bool bSeparator, bool bKeepKey);
     // The record's block: from the current token (its opening brace) to "}",
     // running fnKeys on each; a token at the start of a pass that is none of
@@ -53,9 +58,6 @@ int parRecords(const std::string& tFile, const std::string& tMissing,
                const std::vector<std::string>& tKeywords,
                const std::function<void(CRecordFile&, const std::string&)>& fnRecord);
 
-// One line on standard error for a rule-set author: the file, the record, the reason.
-void recordWarn(const std::string& tFile, const std::string& tRecord, const std::string& tReason);
-
 // Every slot of a table back to its state before any load: undefined, owning no image.
 template <class T, std::size_t N>
 void recordClear(T (&tTable)[N]) {
@@ -73,16 +75,21 @@ int recordCount(const T (&tTable)[N]) {
 // its number n and its name, and gives the slot it fills: slot n - iShift, for n
 // from iLowest up to the table's last slot + iShift, cleared, reset (Purge),
 // named and defined. A number met before in the file replaces the earlier record;
-// a number outside the table skips the record, which is read into sSkipped for
-// the caller to clear when it ends. Both are told on standard error.
+// a number outside the table, or a header word that is not a whole number, skips
+// the record, which is read into sSkipped for the caller to clear when it ends.
+// Each is told on standard error, the header as written.
 template <class T, std::size_t N>
 T& recordNumbered(CRecordFile& r, T (&tTable)[N], int iLowest, int iShift, T& sSkipped) {
-    const int n = r.ReadInt();
+    const std::string tNumber = r.Read();
     const std::string tName = r.Read();
-    r.tRecord += " " + std::to_string(n) + " " + tName;
+    r.tRecord += " " + tNumber + " " + tName;
+    const stWhole w = parWhole(tNumber);
+    const int n = w.iValue;
     const long long s = static_cast<long long>(n) - iShift;  // the lowest int less 1 overflows
     T* pSlot = &sSkipped;
-    if (n < iLowest || s >= static_cast<long long>(N)) {
+    if (!w.bWhole) {
+        r.Warn("skipped: " + parNotWhole(tNumber));
+    } else if (n < iLowest || s >= static_cast<long long>(N)) {
         r.Warn("skipped: the number must be " + std::to_string(iLowest) + " to " +
                std::to_string(static_cast<int>(N) - 1 + iShift));
     } else {

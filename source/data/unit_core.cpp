@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int iBobFrames = 4;
+constexpr int iBobFrames = giUnitFrames;
 
 // Figures from extreme data values are computed wide and kept in the int range.
 int Clamp_(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
@@ -80,7 +80,7 @@ int unitUpdate() {
 
 namespace {
 
-bool Drawable_(int iClass) { return iClass >= 0 && iClass < giMaxClasses && rank[iClass].mUnit; }
+bool Drawable_(int iClass) { return classSheet(iClass) != nullptr; }
 
 int Frame_(int iClass, int iFrame) { return rank[iClass].bNoAnim ? 0 : iFrame; }
 
@@ -93,7 +93,7 @@ BITMAP* Icon_(int iColor) {
 int unitDisplay(CPicture& cPicture, int iClass, int iColor, int iAnim, int iX, int iY,
                 int iFrame) {
     if (!Drawable_(iClass)) return 0;
-    unitSprite(cPicture, rank[iClass].mUnit, iAnim, Frame_(iClass, iFrame), iX, iY);
+    unitSprite(cPicture, classSheet(iClass), iAnim, Frame_(iClass, iFrame), iX, iY);
     cPicture.Sprite(Icon_(iColor), iX + 20, iY + 20);
     return 0;
 }

@@ -21,6 +21,7 @@ public:
     std::string tDescription;
     bool bActive = false;
     BITMAP* mImage = nullptr;  // its own recoloured copy of the class sheet, owned
+    bool bStandIn = false;     // mImage is the stand-in: the image budget allowed no copy
     int iClass = 0;
     int iFaction = 0;
     int iSpeed = 0;            // pixels a frame on each axis; divides 32

@@ -58,13 +58,19 @@ void CMapProp::Setup() {
 
 void CMapProp::Core() {
     Setup();
+    // The cells beyond a smaller size keep what they hold, and come back when it
+    // grows again: but never so many units that the map holds more than a map may.
+    const auto fits = [](int iWide, int iHigh) { return map.UnitsWithin(iWide, iHigh) <= giMaxUnits; };
     while (!butCheck(iOkay)) {
         displayAll(mBG);
-        // The cells beyond a smaller size keep what they hold.
-        if (butCheck(iWidthUp) && map.iSizeX < giMaxMapSize) map.iSizeX++;
-        if (butCheck(iWidthDown) && map.iSizeX > iMinWide) map.iSizeX--;
-        if (butCheck(iHeightUp) && map.iSizeY < giMaxMapSize) map.iSizeY++;
-        if (butCheck(iHeightDown) && map.iSizeY > iMinHigh) map.iSizeY--;
+        const int iWide = map.iSizeX, iHigh = map.iSizeY;
+        if (butCheck(iWidthUp) && iWide < giMaxMapSize && fits(iWide + 1, iHigh)) map.iSizeX++;
+        if (butCheck(iWidthDown) && iWide > iMinWide) map.iSizeX--;
+        if (butCheck(iHeightUp) && iHigh < giMaxMapSize && fits(map.iSizeX, iHigh + 1)) map.iSizeY++;
+        if (butCheck(iHeightDown) && iHigh > iMinHigh) map.iSizeY--;
+        // The free slots and their cap follow the units inside the map.
+        if (map.iSizeX != iWide || map.iSizeY != iHigh)
+            giTotalUnits = map.UnitsWithin(map.iSizeX, map.iSizeY);
         txtReset(iWidthText, txtInt(map.iSizeX));
         txtReset(iHeightText, txtInt(map.iSizeY));
     }

@@ -57,14 +57,6 @@ const stPaletteButton sPaletteButtons[] = {
 constexpr int iNoticeOkay = 2;  // button and its label
 constexpr int iNoticeText = 0;
 
-int UnitsOnMap_() {
-    int iUnits = 0;
-    for (int x = 0; x < map.iSizeX; x++)
-        for (int y = 0; y < map.iSizeY; y++)
-            if (map.iGeneric[x][y] != 0) iUnits++;
-    return iUnits;
-}
-
 }  // namespace
 
 void CMapEditor::DrawMap_(CPicture& p) const {
@@ -161,9 +153,14 @@ void CMapEditor::MenuSave_() {
     const std::string tName = saveDialog(tPath, ".map", tFile, "Save Map As...", 0);
     if (!tName.empty()) {
         tFile = tName;
+        // Units beyond the edges of a map made smaller stay in the editor, not in the file.
+        const int iLeftOut = map.UnitsWithin(giMaxMapSize, giMaxMapSize) - giTotalUnits;
         if (saveMap(tPath + tFile) != 0) {
             PaintMap_();
             Notice_("save_failed");
+        } else if (iLeftOut > 0) {
+            PaintMap_();
+            Notice_("save_left_out", txtInt(iLeftOut));
         }
     }
     MenuDisplay_();
@@ -180,7 +177,7 @@ void CMapEditor::MenuRestore_() {
         iOffsetY = 0;
         tFile = tName;
         map.LoadTiles("001");
-        giTotalUnits = UnitsOnMap_();
+        giTotalUnits = map.UnitsWithin(map.iSizeX, map.iSizeY);
         ClampSelection_();
         // Saved over its file, the map would lose what its rule set lacks.
         if (iDropped > 0) {

@@ -45,6 +45,7 @@ inline constexpr int giUnitSourceX = 32;
 inline constexpr int giUnitSourceY = 32;
 inline constexpr int giUnitOffsetX = 32;
 inline constexpr int giUnitOffsetY = 48;
+inline constexpr int giUnitFrames = 4;  // sprite frames side by side in a row of a sheet
 
 // The translucency level every drawing step leaves behind.
 inline constexpr int giRestingTranslucency = 127;

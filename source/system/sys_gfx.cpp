@@ -83,14 +83,18 @@ BITMAP* Decode_(const std::string& tPath, const std::function<bool(int, int)>& f
 }  // namespace
 
 BITMAP* gfxLoad(const std::string& tFile, const std::string& tLocation) {
+    BITMAP* mImage = gfxTryLoad(tFile, tLocation);
+    return mImage ? mImage : Placeholder_();
+}
+
+BITMAP* gfxTryLoad(const std::string& tFile, const std::string& tLocation) {
     const std::string tFound = FindImage_(gfxRelativeName(tFile, tLocation));
     // The system's own images are not counted: the budget bounds what others bring.
-    if (tFound.compare(0, sys_tSysPath.size(), sys_tSysPath) == 0) return gfxLoadFile(tFound);
+    if (tFound.compare(0, sys_tSysPath.size(), sys_tSysPath) == 0) return Decode_(tFound, nullptr);
     BITMAP* mImage = Decode_(tFound, [&tFound](int iWidth, int iHeight) {
         return gfxBudgetAllows(gfxImageBytes(iWidth, iHeight), tFound);
     });
-    if (!mImage) return Placeholder_();
-    gfxBudgetCharge(mImage, tFound);
+    if (mImage) gfxBudgetCharge(mImage, tFound);
     return mImage;
 }
 
@@ -102,9 +106,9 @@ BITMAP* gfxLoadFile(const std::string& tPath) {
 BITMAP* gfxCopy(BITMAP* mFrom) {
     const std::string tFile = gfxBudgetFile(mFrom);
     const std::string tNamed = "a copy of " + (tFile.empty() ? "an image" : tFile);
-    if (!gfxBudgetAllows(gfxImageBytes(mFrom->w, mFrom->h), tNamed)) return Placeholder_();
+    if (!gfxBudgetAllows(gfxImageBytes(mFrom->w, mFrom->h), tNamed)) return nullptr;
     BITMAP* mCopy = create_bitmap(mFrom->w, mFrom->h);
-    if (!mCopy) return Placeholder_();
+    if (!mCopy) return nullptr;
     blit(mFrom, mCopy, 0, 0, 0, 0, mFrom->w, mFrom->h);
     gfxBudgetCharge(mCopy, tFile);
     return mCopy;

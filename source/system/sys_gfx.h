@@ -17,9 +17,12 @@ std::string gfxProfileRoot(const std::string& tName);
 // so does a file outside the system's folder that would pass the image budget
 // (sys_image-budget), which it counts against. The caller owns the result.
 BITMAP* gfxLoad(const std::string& tFile, const std::string& tLocation);
+// As gfxLoad, but null where gfxLoad gives the placeholder: for a caller whose
+// stand-in looks otherwise.
+BITMAP* gfxTryLoad(const std::string& tFile, const std::string& tLocation);
 // Loads the image file at tPath (its extension picks the format) with the same
 // checks, or gives the placeholder; not counted against the budget.
 BITMAP* gfxLoadFile(const std::string& tPath);
-// A copy of mFrom counted against the image budget, or the placeholder when it
-// would pass it. The caller owns the result.
+// A copy of mFrom counted against the image budget, or null when it would pass
+// it. The caller owns the result.
 BITMAP* gfxCopy(BITMAP* mFrom);

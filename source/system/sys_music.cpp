@@ -128,9 +128,12 @@ int musicLoad(const std::string& tPath) {
     while (!pFile.Eof()) {
         std::string tInput = parGet(pFile, iEnd);
         if (tInput == "BGM") {
-            const int iSlot = parInt(parNext(pFile));
+            const std::string tNumber = parNext(pFile);
             const std::string tTitle = parNext(pFile);
-            const bool bStored = iSlot >= 0 && iSlot < sys_iMaxBGMs;
+            const stWhole w = parWhole(tNumber);
+            if (!w.bWhole) parWarn(tPath, "BGM " + tNumber + " " + tTitle, "skipped: " + parNotWhole(tNumber));
+            const int iSlot = w.iValue;
+            const bool bStored = w.bWhole && iSlot >= 0 && iSlot < sys_iMaxBGMs;
             if (bStored) music.tTitle[iSlot] = tTitle;
             // The block runs to "}"; only "file", a separator and a name count in it.
             while (!pFile.Eof() && tInput != "}") {

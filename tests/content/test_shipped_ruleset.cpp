@@ -7,6 +7,7 @@
 
 #include "support/fixtures.h"
 #include "system/globals.h"
+#include "system/sys_image-budget.h"
 
 namespace fs = std::filesystem;
 
@@ -57,8 +58,9 @@ TEST_F(ShippedRuleSet, EveryClassResolvesItsNames) {
     for (int c = 1; c <= giClassSlotsUsed; c++) {
         const CClass& k = rank[c];
         EXPECT_GE(k.iType, 0) << k.tName;
-        ASSERT_NE(k.mUnit, nullptr);
-        EXPECT_FALSE(IsPlaceholder(k.mUnit)) << k.tName << ": its sheet was not found";
+        // A sheet read from its file is counted under its name; the stand-in is not.
+        EXPECT_EQ(gfxBudgetFile(classSheet(c)), sys_tPath + sys_tUnitPath + k.tSprite + ".png")
+            << k.tName << ": its sheet was not found";
         bool bHasItem = false;
         for (int s = 0; s < giMaxSlots; s++) {
             if (k.tItem[s] == "!NULL") continue;

@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/fixtures.h"
@@ -36,7 +37,7 @@ const std::map<std::string, std::vector<std::string>> sHandles = {
     {"map_editor", {"placing", "eraser", "surplus", "horizontal", "vertical", "forpal", "new",
                     "prop_ed", "save", "restore", "help", "quit", "continue", "prop", "name",
                     "author", "desc", "wide", "high", "okay", "start_failed", "save_failed",
-                    "load_failed", "not_ruleset"}},
+                    "load_failed", "not_ruleset", "load_dropped", "save_left_out"}},
     {"html", {"exit", "help", "missing"}},
     {"gameplay", {"nodam", "miss", "gold", "units", "flags", "phase", "left", "flagsleft",
                   "unitleft", "flagleft",
@@ -238,10 +239,14 @@ TEST_F(ShippedTexts, TitleNoticesFitTheirPanelBetweenTheirWords) {
 }
 
 TEST_F(ShippedTexts, EditorNoticesFitTheirBox) {
-    // Font 3 wrapped at 320 pixels, above the notice's button 80 pixels below.
+    // Font 3 wrapped at 320 pixels, above the notice's button 80 pixels below;
+    // the last two with the count that follows them.
+    const std::pair<const char*, const char*> sNotices[] = {
+        {"start_failed", ""}, {"save_failed", ""},      {"load_failed", ""},
+        {"not_ruleset", ""},  {"load_dropped", "9999"}, {"save_left_out", "100"}};
     for (const char* tLanguage : tLanguages)
-        for (const char* tHandle : {"start_failed", "save_failed", "load_failed", "not_ruleset"})
-            EXPECT_LE(txtHeight(3, Get(tLanguage, "map_editor", tHandle), 320, -1), 72)
+        for (const auto& [tHandle, tCount] : sNotices)
+            EXPECT_LE(txtHeight(3, Get(tLanguage, "map_editor", tHandle) + tCount, 320, -1), 72)
                 << tLanguage << "/map_editor.txt [" << tHandle << "]";
 }
 

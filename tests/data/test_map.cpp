@@ -344,6 +344,10 @@ TEST_F(MapTest, ExactlyTheDeclaredCellsAreRead) {
          },
          -1},
         {"a number of 30 digits", [](auto& t) { t[8] = std::string(30, '1'); }, -1},
+        {"a number with letters after it", [](auto& t) { t[8] = "1x"; }, -1},
+        {"a number beyond an int", [](auto& t) { t[8] = "2147483648"; }, -1},
+        {"a sign alone", [](auto& t) { t[8] = "-"; }, -1},
+        {"numbers with a leading plus", [](auto& t) { t[6] = "+" + t[6]; t[8] = "+1"; }, 0},
         {"no columns and no cells", [](auto& t) { t.resize(8); t[6] = "0"; }, -1},
         {"one cell", [](auto& t) { t.resize(8 + 11); t[6] = t[7] = "1"; }, 0},
     };

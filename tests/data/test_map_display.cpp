@@ -57,13 +57,15 @@ protected:
         giTerrainPres[2] = iGround;
         map.mTiles = TileSet_();
         for (int f : {1, 2}) faction[f].Purge();
-        rank[1].Purge();
-        Own_(rank[2].mUnit, nullptr);  // class 2 has no sheet
+        for (int c : {1, 2}) {  // class 2 has no sheet
+            rank[c].Clear();
+            rank[c].Purge();
+            rank[c].bDefined = true;
+        }
     }
     void TearDown() override {
         for (int f : {1, 2}) faction[f].Purge();
-        Own_(rank[1].mUnit, nullptr);
-        rank[1].Purge();
+        for (int c : {1, 2}) rank[c].Clear();
         map.Clear();
     }
     void Draw(int iX = 0, int iY = 0, int iOffsetX = 0, int iOffsetY = 0) {
@@ -312,11 +314,18 @@ TEST_F(MapDisplayTest, FlagsAndPlacedUnits) {
     Draw();
     EXPECT_EQ(getpixel(mBuffer, 128, 112), frame(0));
 
-    for (int iClass : {2, 200}) {  // a class without a sheet, or outside the table
-        map.iGeneric[5][5] = iClass;
-        Draw();
-        EXPECT_EQ(getpixel(mBuffer, 128, 112), iBanner) << iClass;
-    }
+    // A class without a sheet shows the stand-in in its cell, over the banner; a
+    // class outside the table shows nothing.
+    map.iGeneric[5][5] = 2;
+    Draw();
+    EXPECT_EQ(getpixel(mBuffer, 128, 112), iBanner);
+    EXPECT_EQ(getpixel(mBuffer, 160 + 2, 160 + 2), classStandInColor());
+    EXPECT_EQ(getpixel(mBuffer, 160 + 29, 160 + 18), classStandInColor());
+    EXPECT_EQ(getpixel(mBuffer, 160 + 20, 160 + 20), iIcon);
+    map.iGeneric[5][5] = 200;
+    Draw();
+    EXPECT_EQ(getpixel(mBuffer, 128, 112), iBanner);
+    EXPECT_EQ(getpixel(mBuffer, 160 + 2, 160 + 2), iBanner);
 }
 
 TEST_F(MapDisplayTest, BlankCellsShowNoPieceAndATileSetMadeAtTheOldOnesAddressIsDrawn) {

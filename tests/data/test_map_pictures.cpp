@@ -116,9 +116,10 @@ void Straightforward_(BITMAP* mTo, int iX, int iY, int ox, int oy, int g) {
     });
     window([&](int x, int y, int px, int py) {
         const int c = map.iGeneric[x][y], f = map.iFaction[x][y];
-        if (c == 0 || c < 0 || c >= giMaxClasses || !rank[c].mUnit) return;
+        BITMAP* mSheet = classSheet(c);
+        if (!mSheet) return;
         const int iFrame = rank[c].bNoAnim ? 0 : giUnitBob[0];
-        masked_blit(rank[c].mUnit, mTo, 32 + 96 * iFrame, 32, px - 32, py - 48, 96, 96);
+        masked_blit(mSheet, mTo, 32 + 96 * iFrame, 32, px - 32, py - 48, 96, 96);
         if (f >= 0 && f < giMaxFactions && faction[f].mIcon)
             draw_sprite(mTo, faction[f].mIcon, px + 20, py + 20);
     });

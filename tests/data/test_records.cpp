@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <functional>
 #include <vector>
 
 #include "support/data_file_test.h"
@@ -224,6 +225,85 @@ TEST_F(RecordTest, NumbersOutsideTheTablesSkipTheWholeRecord) {
     Load(movetypeLoad, "TYPE 0 Zero { } TYPE 9 Nine { } TYPE 1 Kept { }");
     EXPECT_EQ(giMovementSlotsUsed, 1);
     EXPECT_EQ(movetype[0].tName, "Kept");
+}
+
+TEST_F(RecordTest, AHeaderNumberThatIsNoWholeNumberSkipsTheRecordAndIsTold) {
+    struct stCase {
+        const char* tName;
+        int (*fnLoad)(const std::string&);
+        const char* tContent;
+        std::function<bool()> fnHolds;
+        const char* tReport;  // what standard error tells, "" for nothing
+    };
+    const stCase sCases[] = {
+        {"letters after the number", classLoad, "CLASS 2x Archer { handle a } CLASS 1 Kept { }",
+         [] { return !classDefined(2) && classDefined(1) && giClassSlotsUsed == 1; },
+         "t.data: CLASS 2x Archer: skipped: \"2x\" is not a whole number\n"},
+        // Read as terrain 0 named "{", it would replace the blank terrain.
+        {"no number at all", terrainLoad, "TERRAIN 0 Blank { }\nTERRAIN Lava {\n base = Blank\n}\n",
+         [] { return terrain[0].tName == "Blank" && giTerrainSlotsUsed == 0; },
+         "t.data: TERRAIN Lava {: skipped: \"Lava\" is not a whole number\n"},
+        {"a sign alone", factionLoad, "FACTION - Red { color = 3 }",
+         [] { return giTotalFactions == 0; }, "t.data: FACTION - Red: skipped: \"-\" is not a whole number\n"},
+        {"a letter O for a zero", movetypeLoad, "TYPE 1O walk { }",
+         [] { return giMovementSlotsUsed == 0; }, "TYPE 1O walk: skipped: \"1O\" is not a whole number"},
+        {"a leading plus reads as it did", classLoad, "CLASS +3 A { }",
+         [] { return classDefined(3); }, ""},
+        {"spaces around it in quotes read as they did", classLoad, "CLASS \" 4 \" A { }",
+         [] { return classDefined(4); }, ""},
+    };
+    for (const stCase& c : sCases) {
+        ::testing::internal::CaptureStderr();
+        Load(c.fnLoad, c.tContent);
+        const std::string tReport = ::testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(c.fnHolds()) << c.tName;
+        if (*c.tReport) EXPECT_NE(tReport.find(c.tReport), std::string::npos) << c.tName << ": " << tReport;
+        else EXPECT_EQ(tReport, "") << c.tName;
+    }
+}
+
+TEST_F(RecordTest, AValueThatIsNoWholeNumberIsToldAndTheValueStaysAsItWas) {
+    struct stCase {
+        const char* tName;
+        int (*fnLoad)(const std::string&);
+        const char* tContent;
+        std::function<int()> fnValue;
+        int iValue;           // what the value holds afterwards
+        const char* tReport;  // the line standard error holds
+    };
+    const stCase sCases[] = {
+        {"a base statistic", classLoad, "CLASS 1 A { BASE_STATS { hp 2O } }", [] { return rank[1].iBHP; }, 10,
+         "t.data: CLASS 1 A: hp skipped: \"2O\" is not a whole number\n"},
+        {"after an earlier value", classLoad, "CLASS 1 A { BASE_STATS { str 4 str x } }",
+         [] { return rank[1].iBSTR; }, 4, "CLASS 1 A: str skipped: \"x\" is not a whole number"},
+        {"a level figure", classLoad, "CLASS 1 A { LEVELS { next = 9q } }", [] { return rank[1].iNext; }, 25,
+         "CLASS 1 A: next skipped: \"9q\" is not a whole number"},
+        {"one end of the attack band", classLoad, "CLASS 1 A { ATTACK { range = 1 = 3x } }",
+         [] { return rank[1].iNear + rank[1].iRange; }, 0, "CLASS 1 A: range skipped: \"3x\""},
+        {"a skill level", classLoad, "CLASS 1 A { SKILLS { type lance 2x } }", [] { return rank[1].iSkill[0]; },
+         0, "CLASS 1 A: the level of skill lance skipped: \"2x\" is not a whole number"},
+        {"a faction's colour", factionLoad, "FACTION 1 Red { color = 2b }", [] { return faction[1].iColor; }, 2,
+         "t.data: FACTION 1 Red: color skipped: \"2b\" is not a whole number\n"},
+        {"a faction's song", factionLoad, "FACTION 1 Red { song = one }", [] { return faction[1].iMusic; }, 0,
+         "FACTION 1 Red: song skipped: \"one\" is not a whole number"},
+        {"a terrain cost", terrainLoad, "TERRAIN 1 Mud { COST { for foot = 2x } }",
+         [] { return terrain[1].iCost[0]; }, -1, "TERRAIN 1 Mud: the cost for foot skipped: \"2x\""},
+        {"a terrain property", terrainLoad, "TERRAIN 1 Mud { PROPERTIES { defense = 1a } }",
+         [] { return terrain[1].iDef; }, 0, "TERRAIN 1 Mud: defense skipped: \"1a\" is not a whole number"},
+        {"an item's figure", itemLoad, "WEAPON Axe { PROPERTIES { pow = 5x } }", [] { return item[0].iPower; }, 0,
+         "t.data: WEAPON Axe: pow skipped: \"5x\" is not a whole number\n"},
+        {"a skill's figure", skillLoad, "SKILL Lance { LEVELS { max = five } }",
+         [] { return skill[0].iMaxLevel; }, 5, "SKILL Lance: max skipped: \"five\" is not a whole number"},
+    };
+    Load(movetypeLoad, "TYPE 1 foot { }");
+    for (const stCase& c : sCases) {
+        if (c.fnLoad == classLoad) Load(skillLoad, "SKILL Lance { handle lance }");
+        ::testing::internal::CaptureStderr();
+        Load(c.fnLoad, c.tContent);
+        const std::string tReport = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(c.fnValue(), c.iValue) << c.tName;
+        EXPECT_NE(tReport.find(c.tReport), std::string::npos) << c.tName << ": " << tReport;
+    }
 }
 
 TEST_F(RecordTest, TablesThatFillInOrderStopWhenFull) {

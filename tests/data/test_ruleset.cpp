@@ -7,6 +7,7 @@
 
 #include "support/fixtures.h"
 #include "system/globals.h"
+#include "system/sys_image-budget.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ TEST_F(RuleSetTest, LoadingTwiceGivesTheSameTables) {
 
 TEST_F(RuleSetTest, ASecondRuleSetClearsEverySlotTheFirstFilled) {
     ASSERT_EQ(rulesetLoad("classic"), 0);
-    ASSERT_NE(rank[2].mUnit, nullptr);
+    ASSERT_NE(classSheet(2), nullptr);
     ASSERT_EQ(rulesetLoad("sparse"), 0);
     // Only the first defines class 2, faction 2, terrains 2 and 3, the second
     // movement type and the second item.
@@ -91,6 +92,48 @@ TEST_F(RuleSetTest, ASecondRuleSetClearsEverySlotTheFirstFilled) {
     EXPECT_FALSE(terrainDefined(7));
     EXPECT_EQ(giTerrainSlotsUsed, 3);
     EXPECT_EQ(itemGet("rock"), -1);
+}
+
+TEST_F(RuleSetTest, ClearingPutsEveryTableBackAsBeforeAnyLoadAndFreesItsImages) {
+    rulesetClear();
+    const long long iEmpty = gfxBudgetUsed();
+    tmp.Write("shared/rulesets/classic/data/faction.data", "FACTION 1 Red { SPRITES { icon = red } }");
+    testWriteImage("shared/rulesets/classic/images/teams/red.bmp", 10, 10, makecol(200, 0, 0));
+    ASSERT_EQ(rulesetLoad("classic"), 0);
+    ASSERT_TRUE(classDefined(1) && movetypeFind("foot") == 0 && music.tBGM[1] == "march");
+    ASSERT_EQ(gfxBudgetUsed() - iEmpty, gfxImageBytes(10, 10));
+    rulesetClear();
+    EXPECT_EQ(gfxBudgetUsed(), iEmpty);
+    EXPECT_EQ(rule.tTitle, "");
+    EXPECT_EQ(music.tBGM[1], "");
+    EXPECT_EQ(movetypeFind("foot"), -1);
+    EXPECT_EQ(skillGet("sword"), -1);
+    EXPECT_EQ(itemGet("herb"), -1);
+    for (int c : {1, 2}) EXPECT_FALSE(classDefined(c)) << c;
+    for (int t = 0; t < giMaxTerrains; t++) EXPECT_FALSE(terrainDefined(t)) << t;
+    EXPECT_FALSE(factionDefined(1));
+    EXPECT_EQ(faction[1].mIcon, nullptr);
+    EXPECT_EQ(giClassSlotsUsed + giTotalFactions + giTotalItems + giTotalSkills + giMovementSlotsUsed, 0);
+    EXPECT_EQ(giTerrainSlotsUsed, -1);
+    EXPECT_EQ(std::vector<int>(giTerrainPres, giTerrainPres + 3), (std::vector<int>{0, 0, 0}));
+}
+
+TEST_F(RuleSetTest, AnotherRuleSetFreesTheImagesOfTheFirstBeforeItReadsItsOwn) {
+    // The first's faction icon fills the budget; the second reads a movement-type
+    // icon of the same size before its factions replace the first's.
+    tmp.Write("shared/rulesets/classic/data/faction.data", "FACTION 1 Red { SPRITES { icon = big } }");
+    testWriteImage("shared/rulesets/classic/images/teams/big.bmp", 40, 40, makecol(200, 0, 0));
+    tmp.Write("shared/rulesets/other/data/movement.data", "TYPE 1 wheels { icon = big }");
+    testWriteImage("shared/rulesets/other/attributes/big.bmp", 40, 40, makecol(0, 200, 0));
+    rulesetClear();
+    sys_iImageBudget = gfxBudgetUsed() + gfxImageBytes(40, 40);
+    ASSERT_EQ(rulesetLoad("classic"), 0);
+    ASSERT_EQ(faction[1].mIcon->w, 40);
+    ::testing::internal::CaptureStderr();
+    ASSERT_EQ(rulesetLoad("other"), 0);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(movetype[0].mIcon->w, 40);
+    sys_iImageBudget = giImageBudget;
 }
 
 TEST_F(RuleSetTest, ABadNameOrAMissingFileChangesNothing) {

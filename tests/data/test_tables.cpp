@@ -28,8 +28,8 @@ TEST_F(TableTest, ARecordWithoutKeysGetsTheDefaults) {
     EXPECT_EQ(c.iNear, 0);
     EXPECT_EQ(c.iRange, 0);
     EXPECT_EQ(c.iType, 0);
-    ASSERT_NE(c.mUnit, nullptr);  // no sprite: the placeholder sheet
-    EXPECT_EQ(c.mUnit->w, 16);
+    EXPECT_EQ(c.tSprite, "");
+    EXPECT_EQ(c.mUnit, nullptr);  // a sheet is read when it is first asked for
 
     Load(skillLoad, "SKILL Plain { }");
     const CSkill& s = skill[0];
@@ -79,8 +79,11 @@ TEST_F(TableTest, ClassKeys) {
     EXPECT_EQ(giClassSlotsUsed, 2);
     EXPECT_EQ(c.tName, "Knight");
     EXPECT_EQ(c.tHandle, "kn");
-    ASSERT_EQ(c.mUnit->w, 96);
-    EXPECT_EQ(getpixel(c.mUnit, 5, 5), makecol(255, 0, 255));  // pink becomes the mask
+    EXPECT_EQ(c.tSprite, "knight");
+    BITMAP* mSheet = classSheet(7);
+    ASSERT_EQ(mSheet->w, 96);
+    EXPECT_EQ(getpixel(mSheet, 5, 5), makecol(255, 0, 255));  // pink becomes the mask
+    EXPECT_EQ(classSheet(7), mSheet) << "read once";
     EXPECT_EQ(c.iType, 2);
     EXPECT_EQ(c.iMaxLEV, 9);
     EXPECT_EQ(c.iNext, 30);
@@ -111,8 +114,8 @@ TEST_F(TableTest, ClassKeys) {
     const CClass& o = rank[8];
     EXPECT_EQ(o.iType, -1);     // an unknown movement type
     EXPECT_EQ(o.iRange, -1);    // farthest below nearest
-    EXPECT_EQ(o.iBHP, 0);       // a separator read as the number
-    EXPECT_EQ(o.iMaxLEV, 0);    // no separator: "next" was taken as the value
+    EXPECT_EQ(o.iBHP, 10);      // the separator read as the number is none: the default stays
+    EXPECT_EQ(o.iMaxLEV, 5);    // no separator: "next" was taken as the value, and is none
     EXPECT_EQ(o.iNext, 25);
 }
 

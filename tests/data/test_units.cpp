@@ -9,6 +9,7 @@
 #include "support/fixtures.h"
 #include "system/globals.h"
 #include "system/sys_color.h"
+#include "system/sys_image-budget.h"
 #include "system/sys_time.h"
 
 namespace {
@@ -21,7 +22,9 @@ protected:
         terrain[1].iCost[0] = 1;
         giTerrainSlotsUsed = 0;
         giTerrainPres[0] = 1;
+        rank[1].Clear();
         rank[1].Purge();
+        rank[1].bDefined = true;
         faction[1].iUnits = 1;
         msg.ClearAll();
     }
@@ -262,7 +265,6 @@ TEST_F(UnitTest, TheEndOfATurnRestoresColoursAndMovementPoints) {
     giColorChart[0][0] = makecol(10, 0, 0);
     giColorChart[3][0] = makecol(30, 0, 0);
     faction[1].iColor = 3;
-    if (rank[1].mUnit) destroy_bitmap(rank[1].mUnit);  // a sheet a rule set loaded earlier
     rank[1].mUnit = create_bitmap(8, 4);
     clear_to_color(rank[1].mUnit, giColorChart[0][0]);
     CUnit& a = Make(0);
@@ -275,7 +277,19 @@ TEST_F(UnitTest, TheEndOfATurnRestoresColoursAndMovementPoints) {
     }
     CUnit& bare = Make(2);  // without a sheet of its own, only its points come back
     bare.iMOV = 3;
+    // One that no copy was allowed: its stand-in comes back, not the class sheet.
+    CUnit& standIn = Make(3);
+    const long long iBudget = sys_iImageBudget;
+    sys_iImageBudget = 0;
+    ::testing::internal::CaptureStderr();
+    standIn.mImage = classUnitSheet(1, 3, standIn.bStandIn);
+    ::testing::internal::GetCapturedStderr();
+    sys_iImageBudget = iBudget;
+    ASSERT_TRUE(standIn.bStandIn);
+    clear_to_color(standIn.mImage, makecol(1, 1, 1));
     factionReset(1);
+    EXPECT_EQ(getpixel(standIn.mImage, 0, 0), makecol(255, 0, 255));
+    EXPECT_EQ(getpixel(standIn.mImage, 32 + 32 + 2, 32 + 48 + 2), classStandInColor());
     EXPECT_EQ(getpixel(a.mImage, 0, 0), makecol(30, 0, 0));  // the class sheet in its colours
     EXPECT_EQ(getpixel(a.mImage, 7, 3), makecol(30, 0, 0));
     EXPECT_EQ(a.iMoves, 5);
@@ -287,8 +301,7 @@ TEST_F(UnitTest, TheEndOfATurnRestoresColoursAndMovementPoints) {
         factionReset(iFaction);
         EXPECT_EQ(other.iMoves, 0) << iFaction;
     }
-    destroy_bitmap(rank[1].mUnit);
-    rank[1].mUnit = nullptr;
+    rank[1].Clear();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 """Map files and rule-set data written into a game run's working folder, and the
 title page as the runs wait for it."""
 
+import os
 import struct
 import zlib
 
@@ -113,3 +114,25 @@ def plain_png(width, height, colour=(255, 0, 255)):
     return (b"\x89PNG\r\n\x1a\n"
             + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
             + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
+
+
+# The colour a unit's sheet that cannot be read stands in with: magenta a step
+# off the mask colour, which drawing leaves out.
+STAND_IN = (247, 0, 247)
+
+
+def over_budget_files(source, classes=150, size=1024):
+    """Files that make rule set classic one over the image budget, for a game
+    run's copy of the working folder (source): so many classes more (numbered
+    from 9), each with a sheet of its own of size by size pixels (4 MB each in
+    memory at 1024, 600 MB for 150: far past the 256 MB that a rule set's images
+    may hold)."""
+    with open(os.path.join(source, DUEL_CLASS_FILE), "rb") as f:
+        text = f.read().decode("latin-1")
+    sheet = plain_png(size, size, (200, 60, 60))
+    files = {}
+    for n in range(9, 9 + classes):
+        text += "CLASS %d Extra%d {\n  sprite extra_%d\n  type foot\n}\n" % (n, n, n)
+        files["shared/rulesets/classic/images/units/extra_%d.png" % n] = sheet
+    files[DUEL_CLASS_FILE] = text
+    return files

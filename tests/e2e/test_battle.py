@@ -484,14 +484,15 @@ class BattleTest(unittest.TestCase):
             with open("/proc/%d/status" % game.process.pid) as f:
                 peak = [int(line.split()[1]) for line in f if line.startswith("VmHWM")][0]
             self.assertLess(peak, 600 * 1024, "peak resident memory in KB")
-            # The sheets past the budget, and the units' copies, are named.
+            # Each sheet is read when its first unit is made, column by column: the
+            # first class's sheet and its two units' copies fit, the sheets after
+            # them are past the budget and named.
             lines = game.stderr.splitlines()
             refused = [n for n in names if any(line.startswith(
                 "shared/rulesets/classic/images/units/%s.png: the placeholder stands in" % n)
                 for line in lines)]
-            self.assertTrue(refused and len(refused) < len(names), game.stderr)
-            self.assertIn("a copy of shared/rulesets/classic/images/units/soldier.png: "
-                          "the placeholder stands in", game.stderr)
+            self.assertEqual(refused, names[1:], game.stderr)
+            self.assertNotIn("a copy of", game.stderr)
             skip_banner(game, 600)
             self.banner_gone(game)
             game.key("Escape")
@@ -509,6 +510,53 @@ class BattleTest(unittest.TestCase):
             game.click(*QUIT)
             self.assertEqual(game.wait_exit(), 0, game.output)
             print("huge-sheets: peak resident memory %d MB" % (peak // 1024), file=sys.stderr)
+
+    def test_a_rule_set_over_the_image_budget_shows_its_map_and_units(self):
+        # Classic with 150 classes more, each with a sheet of 1024 by 1024 that no
+        # unit on the map uses; a unit of each of classic's own eight classes.
+        files = fixtures.over_budget_files(CONFIG.source)
+        units = [(3 + 2 * c, 6, c + 1, 1 + c % 2) for c in range(8)]
+        files["shared/maps/big.map"] = fixtures.map_text(20, 15, units=units)
+        with harness.Game(CONFIG, self.display, "over-budget", delete=SHIPPED_MAPS, files=files) as game:
+            self.start_battle(game)
+            game.wait_screen("banner", banner_showing, timeout=20)
+            skip_banner(game, 600)
+            shot = self.banner_gone(game)
+            # The tile set's plains, the faction's header (in banner_gone) and every
+            # unit's own sprite: its cell unlike a plain one, and no stand-in.
+            r, g, b = mean(shot, box(10, 11))
+            self.assertTrue(g > r + 15 and g > b + 30, "plains")
+            plain = region(shot, box(10, 11))
+            self.assertEqual(region(shot, box(12, 11)), plain)
+            for x, y, _, _ in units:
+                self.assertNotEqual(region(shot, box(x, y)), plain, (x, y))
+            self.assertNotIn(fixtures.STAND_IN, shot.colours())
+            self.assertNotIn("the placeholder stands in", game.stderr)
+            game.key("Escape")
+            game.wait_screen("title-after", fixtures.title_ready)
+            game.click(*QUIT)
+            self.assertEqual(game.wait_exit(), 0, game.output)
+
+    def test_a_unit_whose_sheet_cannot_be_read_shows_its_stand_in(self):
+        # The soldiers' sheet is damaged; the archer's is whole.
+        soldier, archer = (6, 6), (12, 6)
+        files = {"shared/maps/stand-in.map":
+                 fixtures.map_text(20, 15, units=[soldier + (1, 1), archer + (2, 2)]),
+                 "shared/rulesets/classic/images/units/soldier.png": b"\x89PNG damaged"}
+        with harness.Game(CONFIG, self.display, "stand-in", delete=SHIPPED_MAPS, files=files) as game:
+            self.start_battle(game)
+            game.wait_screen("banner", banner_showing)
+            skip_banner(game, 600)
+            shot = self.banner_gone(game)
+            shown = shot.colours(box(*soldier)).get(fixtures.STAND_IN, 0)
+            self.assertGreater(shown, 28 * 28 // 2, "the stand-in fills the soldier's cell")
+            self.assertEqual(shot.colours(box(*soldier, inset=-4)).get(fixtures.STAND_IN, 0), shown,
+                             "and stays within it")
+            self.assertNotIn(fixtures.STAND_IN, shot.colours(box(*archer)))
+            game.key("Escape")
+            game.wait_screen("title-after", fixtures.title_ready)
+            game.click(*QUIT)
+            self.assertEqual(game.wait_exit(), 0, game.output)
 
     def test_a_map_of_one_faction_is_won_at_once(self):
         files = {"shared/maps/alone.map": fixtures.map_text(20, 15, units=[(3, 3, 1, 2), (4, 4, 2, 2)])}

@@ -27,7 +27,7 @@ LOAD_ROW_0 = (300, 168)
 NOTICE_OKAY = (320, 284)
 PALETTE_TERRAIN = (32, 32)
 PROPERTIES_BOXES = {"name": (300, 136), "author": (300, 156), "desc": (300, 200)}
-WIDTH_UP, PROPERTIES_OKAY = (154, 291), (440, 356)
+WIDTH_UP, WIDTH_DOWN, PROPERTIES_OKAY = (154, 291), (154, 300), (440, 356)
 # Where the pointer rests while screens are compared: away from the edges (which
 # scroll) and from the zones the status texts dodge.
 REST = (32 * 17 + 16, 32 * 11 + 16)
@@ -105,6 +105,19 @@ def dialog_up(shot):
 
 def notice_up(shot):
     return framed(shot, 144, 176, 352, 128)
+
+
+def plains_shown(shot, cells):
+    """The tile set's plains on the cells: alike, and green."""
+    boxes = [region(shot, cell_box(*c)) for c in cells]
+    colours = [c for _, _, c in shot.pixels(cell_box(*cells[0]))]
+    r, g, b = (sum(c[i] for c in colours) / len(colours) for i in range(3))
+    return len(set(boxes)) == 1 and g > r + 15 and g > b + 30
+
+
+def preview_cell(point):
+    """The cell the unit tool's preview stands on, beside the pointer at point."""
+    return (point[0] + 16, point[1] + 16, point[0] + 48, point[1] + 48)
 
 
 def battle_shows_units(shot):
@@ -416,6 +429,67 @@ class EditorTest(unittest.TestCase):
                           game.stderr)
             self.assertIn("class 40 is not defined by rule set classic: its unit left out, once",
                           game.stderr)
+
+    def test_a_save_of_a_narrowed_map_says_how_many_units_it_left_out(self):
+        # 22 by 15: a soldier in every cell of the last two columns, an archer inside.
+        units = [(x, y, 1, 1) for x in (20, 21) for y in range(15)] + [(3, 3, 2, 2)]
+        with harness.Game(CONFIG, self.display, "save-left-out",
+                          files={"shared/maps/broad.map": fixtures.map_text(22, 15, units=units)}) as game:
+            game.start()
+            self.open_editor(game, "editor")
+            self.menu(game)
+            self.choose(game, MENU["restore"], "load-dialog", dialog_up)
+            self.choose(game, LOAD_ROW_0, "restored-menu", menu_up)  # broad.map sorts first
+            self.choose(game, MENU["properties"], "properties", properties_up)
+            game.click(*WIDTH_DOWN)
+            game.click(*WIDTH_DOWN)
+            game.move(*REST)
+            game.screenshot("properties-narrowed")
+            self.choose(game, PROPERTIES_OKAY, "menu-again", menu_up)
+            self.save_as(game, "narrow", replacing="broad.map")
+            game.move(*REST)
+            notice = game.wait_screen("save-left-out-notice", notice_up)
+            self.assertGreater(notice.count_not(notice.pixel(150, 182), (160, 192, 480, 264)), 500)
+            self.choose(game, NOTICE_OKAY, "menu-after-notice", menu_up)
+            game.click(*MENU["quit"])
+            game.move(*REST)
+            game.wait_screen("title-after", fixtures.title_ready)
+            game.key("Escape")
+            self.assertEqual(game.wait_exit(), 0, game.output)
+            header, cells = read_map(game.path("shared/maps/narrow.map"))
+        self.assertEqual(header[6:], ["20", "15"])
+        self.assertEqual([c for c, v in cells.items() if v[8]], [(3, 3)])
+
+    def test_a_rule_set_over_the_image_budget_shows_its_map_and_the_stand_ins(self):
+        # Classic with 150 classes more, each with a sheet of 2048 by 2048 (16 MB
+        # in memory): a sheet is read when the unit tool first shows its class,
+        # so the budget is spent only as the classes are stepped through, and
+        # some fifteen steps spend it.
+        with harness.Game(CONFIG, self.display, "over-budget",
+                          files=fixtures.over_budget_files(CONFIG.source, size=2048)) as game:
+            game.start()
+            first = self.open_editor(game, "editor")
+            self.assertTrue(plains_shown(first, PLAIN_CELLS), "the map and its tile set")
+            game.key("u")
+            game.wait_screen("soldier", lambda s: fixtures.STAND_IN not in s.colours(preview_cell(REST)))
+            for _ in range(158):
+                game.key("equal")
+                if "the placeholder stands in" in game.stderr:
+                    break
+            self.assertIn("the placeholder stands in", game.stderr)
+            preview = game.wait_screen("stand-in-preview", lambda s: s.colours(
+                preview_cell(REST)).get(fixtures.STAND_IN, 0) > 28 * 28 // 2)
+            self.assertTrue(plains_shown(preview, PLAIN_CELLS))
+            placed = (6, 6)
+            game.click(*cell(*placed))
+            game.move(*REST)
+            game.wait_screen("stand-in-placed", lambda s: s.colours(
+                cell_box(*placed)).get(fixtures.STAND_IN, 0) > 28 * 28 // 2)
+            self.quit_editor(game, "menu-quit")
+            game.key("Escape")
+            self.assertEqual(game.wait_exit(), 0, game.output)
+            refused = [line for line in game.stderr.splitlines() if "the placeholder stands in" in line]
+            self.assertTrue(all("/images/units/extra_" in line for line in refused), game.stderr)
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -259,6 +260,52 @@ TEST_F(EditorTest, AMapThatLosesValuesOnLoadingSaysHowManySoThatItIsNotSavedOver
     // A map that loads whole tells nothing.
     tmp.Write("shared/maps/lossy.map", testMapText("classic", 20, 15, {}));
     Restore(s, 0).Then([] { EXPECT_EQ(Text(0), "Back to the map") << "the menu, no notice"; });
+    s.Click(iMenuX, iQuitY).Wait(2);
+    editMap();
+}
+
+TEST_F(EditorTest, AfterTheMapShrinksItsFreeSlotsCountTheUnitsInsideAndASaveSaysWhatItLeftOut) {
+    // 22 by 15, full: 70 units in the first five columns, 30 in the last two.
+    std::map<std::pair<int, int>, stMapCell> sUnits;
+    stMapCell sUnit = gsPlainCell;
+    sUnit[8] = sUnit[9] = 1;
+    for (int x = 0; x < 22; x++)
+        for (int y = 0; y < 15; y++)
+            if ((x < 5 && y < 14) || x >= 20) sUnits[{x, y}] = sUnit;
+    tmp.Write("shared/maps/full.map", testMapText("classic", 22, 15, sUnits));
+    // The properties dialog's width buttons and its "okay".
+    const auto width = [](CInputScript& s, int iClicks, int iY) -> CInputScript& {
+        Menu(s, 108);
+        for (int i = 0; i < iClicks; i++) s.Click(150, iY);
+        return s.Click(390, 350).Wait(2).Click(iMenuX, iContinueY).Wait(2);
+    };
+    CInputScript s;
+    Restore(s, 0).Click(iMenuX, iContinueY).Wait(2).Tap(KEY_U).Wait(1).Then([] {
+        EXPECT_EQ(Text(5), "Free slots: 0");
+    });
+    width(s, 2, 308).Wait(1).Then([] {
+        EXPECT_EQ(map.iSizeX, 20);
+        EXPECT_EQ(Text(5), "Free slots: 30") << "the units beyond the edge are not counted";
+    });
+    s.Paint(At(10), At(5)).Wait(1).Then([] {
+        EXPECT_EQ(map.iGeneric[10][5], 1) << "placed: the cap is the units inside";
+        EXPECT_EQ(Text(5), "Free slots: 29");
+    });
+    // One column more brings back 15 units, 86 in all; another would make 101.
+    width(s, 2, 290).Wait(1).Then([] {
+        EXPECT_EQ(map.iSizeX, 21);
+        EXPECT_EQ(Text(5), "Free slots: 14");
+    });
+    SaveAs(s, "shrunk").Then([] { EXPECT_EQ(sText[0].tText, txt.Get("save_left_out") + "15"); });
+    s.Tap(KEY_ENTER).Wait(2).Click(iMenuX, iQuitY).Wait(2);
+    editMap();
+    ASSERT_EQ(loadMap("shared/maps/shrunk.map"), 0);
+    EXPECT_EQ(map.iSizeX, 21);
+    EXPECT_EQ(map.UnitsWithin(giMaxMapSize, giMaxMapSize), 86);
+
+    // A save that leaves no unit out tells nothing.
+    Restore(s, 0).Click(iMenuX, iContinueY).Wait(2);
+    SaveAs(s, "whole").Then([] { EXPECT_EQ(Text(0), "Back to the map") << "the menu, no notice"; });
     s.Click(iMenuX, iQuitY).Wait(2);
     editMap();
 }

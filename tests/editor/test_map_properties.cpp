@@ -61,6 +61,39 @@ TEST_F(MapPropertiesTest, TheSizeStaysWithin20By15And120By120) {
     EXPECT_FALSE(sText[9].bActive);
 }
 
+TEST_F(MapPropertiesTest, TheFreeSlotsFollowTheUnitsInsideAndNoSizeBringsBackMoreThanAMapHolds) {
+    // 22 by 17 and full: 65 units inside 20 by 15, 15 in the last column, 20 in the last row.
+    map.iSizeX = 22;
+    map.iSizeY = 17;
+    for (int x = 0; x < 22; x++)
+        for (int y = 0; y < 17; y++)
+            map.iGeneric[x][y] = (x < 5 && y < 13) || (x == 21 && y < 15) || (y == 16 && x < 20);
+    giTotalUnits = map.UnitsWithin(22, 17);
+    ASSERT_EQ(giTotalUnits, 100);
+    CInputScript s;
+    s.Click(iWidthX, iDownY).Click(iWidthX, iDownY).Wait(1).Then([] {
+        EXPECT_EQ(map.iSizeX, 20);
+        EXPECT_EQ(giTotalUnits, 85);
+    });
+    s.Click(iHeightX, iDownY).Click(iHeightX, iDownY).Wait(1).Then([] {
+        EXPECT_EQ(map.iSizeY, 15);
+        EXPECT_EQ(giTotalUnits, 65);
+        for (int x = 10; x < 17; x++)  // 35 placed: the map is full again
+            for (int y = 5; y < 10; y++) map.iGeneric[x][y] = 1;
+    });
+    // A row without units comes back, to 100 units; the next would bring 20 more.
+    s.Click(iHeightX, iUpY).Click(iHeightX, iUpY).Wait(1).Then([] {
+        EXPECT_EQ(map.iSizeY, 16);
+        EXPECT_EQ(giTotalUnits, 100);
+    });
+    s.Click(iWidthX, iUpY).Click(iWidthX, iUpY).Click(iOkayX, iOkayY);
+    mapProperties();
+    EXPECT_EQ(map.iSizeX, 21);
+    EXPECT_EQ(map.iSizeY, 16);
+    EXPECT_EQ(giTotalUnits, 100);
+    EXPECT_EQ(map.iGeneric[21][3], 1) << "the cells beyond keep their units";
+}
+
 TEST_F(MapPropertiesTest, EveryTextTheBoxesTakeComesBackFromTheMapFileUnchanged) {
     std::string tWords;
     for (int i = 0; i < 40; i++) tWords += "ab ";

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "data/ruleset_core.h"
 #include "fuzz_setup.h"
 #include "system/globals.h"
 #include "system/lang_parser.h"
@@ -63,6 +64,8 @@ const stReader& Chosen_() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t iSize) {
     static const stReader& sReader = Chosen_();
+    // Nothing an earlier input loaded stays: an input that fails fails alone.
+    rulesetClear();
     fuzzRunFile(pData, iSize, sReader.tFile, sReader.fnRead);
     return 0;
 }

@@ -20,6 +20,7 @@ void BattleTest::SetUp() {
     giTerrainPres[0] = 1;
     for (CClass& c : rank) c.bDefined = false;
     for (int c : {1, 2}) {
+        rank[c].Clear();  // no sheet an earlier test gave it: the stand-in shows
         rank[c].Purge();
         rank[c].bDefined = true;
         rank[c].iType = 0;

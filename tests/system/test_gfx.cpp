@@ -84,6 +84,7 @@ TEST_F(GfxTest, WhatCannotBeFoundOrDecodedGivesThePlaceholder) {
         EXPECT_EQ(m->h, 16);
         EXPECT_EQ(getpixel(m, 15, 15), makecol(255, 0, 255));
         destroy_bitmap(m);
+        EXPECT_EQ(gfxTryLoad(tFile, "bg"), nullptr) << tFile;
     }
     Write("system/images/bg/d.png", 20);
     EXPECT_EQ(LoadedWidth("d", "Root"), 16);  // an unknown key drops the name
@@ -102,8 +103,8 @@ TEST_F(GfxTest, ImagesPastTheBudgetGiveThePlaceholderUntilOthersAreFreed) {
     sys_iImageBudget = iBefore + 3 * iEach;
     BITMAP* m[8] = {};
     // Each step: what it does, the bitmap it makes or frees, the width it gives
-    // (16: the placeholder), the bytes counted after it, and whether it names
-    // what it refused on standard error.
+    // (16: the placeholder, 0: none), the bytes counted after it, and whether it
+    // names what it refused on standard error.
     struct stStep {
         const char* tWhat;
         std::function<BITMAP*()> fnMake;  // null: free m[iSlot]
@@ -118,7 +119,9 @@ TEST_F(GfxTest, ImagesPastTheBudgetGiveThePlaceholderUntilOthersAreFreed) {
         {"a copy of a", [&] { return gfxCopy(m[0]); }, 2, 100, 3 * iEach, ""},
         {"c, past the budget", [] { return gfxLoad("c", "units"); }, 3, 16, 3 * iEach,
          "shared/rulesets/r/images/units/c.png: the placeholder stands in"},
-        {"a copy, past it", [&] { return gfxCopy(m[1]); }, 4, 16, 3 * iEach,
+        {"c, past it, for a stand-in of the caller's", [] { return gfxTryLoad("c", "units"); }, 4, 0,
+         3 * iEach, "shared/rulesets/r/images/units/c.png: the placeholder stands in"},
+        {"a copy, past it", [&] { return gfxCopy(m[1]); }, 4, 0, 3 * iEach,
          "a copy of shared/rulesets/r/images/units/b.png: the placeholder stands in"},
         {"the system's backdrop", [] { return gfxLoad("s", "bg"); }, 5, 200, 3 * iEach, ""},
         {"the system's sheet", [] { return gfxLoad("e", "units"); }, 6, 100, 3 * iEach, ""},
@@ -126,6 +129,7 @@ TEST_F(GfxTest, ImagesPastTheBudgetGiveThePlaceholderUntilOthersAreFreed) {
         {"c now", [] { return gfxLoad("c", "units"); }, 3, 100, 3 * iEach, ""},
         {"the copy freed", nullptr, 2, 0, 2 * iEach, ""},
         {"c freed", nullptr, 3, 0, iEach, ""},
+        {"a missing file", [] { return gfxLoad("x", "units"); }, 4, 16, iEach, ""},
         {"a copy of a placeholder", [&] { return gfxCopy(m[4]); }, 7, 16, iEach + gfxImageBytes(16, 16), ""},
         {"d", [] { return gfxLoad("d", "units"); }, 0, 100, 2 * iEach + gfxImageBytes(16, 16), ""},
     };
@@ -134,7 +138,8 @@ TEST_F(GfxTest, ImagesPastTheBudgetGiveThePlaceholderUntilOthersAreFreed) {
         if (c.fnMake) {
             if (m[c.iSlot]) destroy_bitmap(m[c.iSlot]);  // a placeholder, not counted
             m[c.iSlot] = c.fnMake();
-            EXPECT_EQ(m[c.iSlot]->w, c.iWidth) << c.tWhat;
+            if (c.iWidth == 0) EXPECT_EQ(m[c.iSlot], nullptr) << c.tWhat;
+            else EXPECT_EQ(m[c.iSlot]->w, c.iWidth) << c.tWhat;
         } else {
             BITMAP* mFreed = m[c.iSlot];
             destroy_bitmap(mFreed);

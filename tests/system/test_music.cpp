@@ -45,6 +45,17 @@ TEST_F(MusicTest, RecordsFillTheirSlots) {
     EXPECT_EQ(music.iNowPlaying, 0);
 }
 
+TEST_F(MusicTest, ASlotThatIsNoWholeNumberSkipsItsRecordAndIsTold) {
+    ::testing::internal::CaptureStderr();
+    Load("BGM 3x Reel { file = reel }\nBGM Jig { file = jig }\nBGM +4 Air { file = air }\n");
+    const std::string tReport = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(tReport,
+              "shared/rulesets/r/data/bgm.data: BGM 3x Reel: skipped: \"3x\" is not a whole number\n"
+              "shared/rulesets/r/data/bgm.data: BGM Jig {: skipped: \"Jig\" is not a whole number\n");
+    for (int iSlot : {0, 3}) EXPECT_EQ(music.tBGM[iSlot], "") << iSlot;
+    EXPECT_EQ(music.tBGM[4], "air");  // a leading plus reads as it did
+}
+
 TEST_F(MusicTest, AMissingListLeavesItEmpty) {
     Load("BGM 3 A { file = a }");
     EXPECT_EQ(musicLoad("shared/rulesets/r/data/none.data"), -1);

@@ -1,6 +1,9 @@
 // The data-file token reader: separators, quotes, line ends and numbers.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <climits>
+
 #include "support/fixtures.h"
 #include "system/script_parse.h"
 
@@ -79,16 +82,50 @@ TEST(TokenReader, CommentSkipsTheRestOfItsLineOnly) {
     }
 }
 
-TEST(TokenReader, NumbersFromTheStartOfAToken) {
+TEST(TokenReader, AWholeNumberIsTheWholeToken) {
     struct stCase {
         const char* tToken;
+        bool bWhole;
+        bool bInRange;
         int iValue;
     };
     const stCase sCases[] = {
-        {"42", 42}, {"-7", -7}, {"+3", 3}, {" 12", 12}, {"12abc", 12},
-        {"abc", 0}, {"", 0},    {"=", 0},  {"99999999999999", 2147483647},
+        {"42", true, true, 42},
+        {"-7", true, true, -7},
+        {"+3", true, true, 3},
+        {" 12", true, true, 12},
+        {"\t12 \r", true, true, 12},  // white space around it, as a quoted token may hold
+        {"007", true, true, 7},
+        {"-2147483648", true, true, INT_MIN},
+        {"2147483647", true, true, INT_MAX},
+        {"2147483648", true, false, INT_MAX},
+        {"-99999999999999999999999", true, false, INT_MIN},
+        {"12abc", false, false, 0},
+        {"2x", false, false, 0},
+        {"2O", false, false, 0},  // a letter O
+        {"abc", false, false, 0},
+        {"", false, false, 0},
+        {" ", false, false, 0},
+        {"=", false, false, 0},
+        {"-", false, false, 0},
+        {"+", false, false, 0},
+        {"- 5", false, false, 0},
+        {"+-5", false, false, 0},
+        {"1 2", false, false, 0},
+        {"0x10", false, false, 0},
+        {"1.5", false, false, 0},
+        {"\xa0" "5", false, false, 0},  // a Latin-1 no-break space is no white space here
     };
-    for (const stCase& c : sCases) EXPECT_EQ(parInt(c.tToken), c.iValue) << c.tToken;
+    for (const stCase& c : sCases) {
+        const stWhole w = parWhole(c.tToken);
+        EXPECT_EQ(w.bWhole, c.bWhole) << '"' << c.tToken << '"';
+        EXPECT_EQ(w.bInRange, c.bInRange) << '"' << c.tToken << '"';
+        EXPECT_EQ(w.iValue, c.iValue) << '"' << c.tToken << '"';
+    }
+    EXPECT_FALSE(parWhole(std::string("5\0x", 3)).bWhole) << "a NUL inside the token";
+    errno = ERANGE;  // what an earlier call left
+    EXPECT_TRUE(parWhole("5").bInRange);
+    EXPECT_EQ(parNotWhole("2x"), "\"2x\" is not a whole number");
 }
 
 }  // namespace
