@@ -349,6 +349,7 @@ TEST_F(MapTest, ExactlyTheDeclaredCellsAreRead) {
         {"a sign alone", [](auto& t) { t[8] = "-"; }, -1},
         {"numbers with a leading plus", [](auto& t) { t[6] = "+" + t[6]; t[8] = "+1"; }, 0},
         {"no columns and no cells", [](auto& t) { t.resize(8); t[6] = "0"; }, -1},
+        {"no rows and no cells", [](auto& t) { t.resize(8); t[7] = "0"; }, -1},
         {"one cell", [](auto& t) { t.resize(8 + 11); t[6] = t[7] = "1"; }, 0},
     };
     for (const stCase& c : sCases) {

@@ -173,6 +173,7 @@ TEST_F(RecordTest, TheGrammarsEdgeCases) {
          "CLASS 1 A {\n LEVELS {\n next = 9\n}\nCLASS 2 B {\n handle b\n}\n", 1, "b", 9},
         {"comment at a line end", "# a comment\nCLASS 1 A { handle h } #\nCLASS 2 B { }", 2, "h", 25},
         {"comment on the last line", "CLASS 1 A { handle h }\n# the end", 1, "h", 25},
+        {"comment that names a record", "# CLASS 3 X { }\nCLASS 1 A { handle h }", 1, "h", 25},
         {"comment inside a block", "CLASS 1 A { # handle h\n LEVELS { next = 3 } }", 1, "h", 3},
         {"wrong-case keyword", "Class 1 A { handle h } CLASS 2 B { }", 1, "", 0},
         {"stray words", "hello 42 CLASS 1 A { handle h } world CLASS 2 B { }", 2, "h", 25},
