@@ -44,10 +44,12 @@ def main():
     parser.add_argument("--b", required=True)
     parser.add_argument("--bare", required=True)
     parser.add_argument("--source", required=True)
+    parser.add_argument("--probe", required=True, help="the build's window_probe program")
     parser.add_argument("--screen", default="map editor", choices=sorted(screens))
     parser.add_argument("--rounds", type=int, default=10)
     parser.add_argument("--seconds", type=float, default=10.0)
     args = parser.parse_args()
+    harness.Display.probe_program = os.path.abspath(args.probe)
     _, enter, _, rest = screens[args.screen]
     results = tempfile.mkdtemp(prefix="tactics-idle-ab-")
     source = os.path.abspath(args.source)

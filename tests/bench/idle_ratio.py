@@ -140,6 +140,7 @@ def main():
     parser.add_argument("--game", required=True)
     parser.add_argument("--bare", required=True)
     parser.add_argument("--source", required=True)
+    parser.add_argument("--probe", required=True, help="the build's window_probe program")
     parser.add_argument("--rounds", type=int, default=3)
     parser.add_argument("--seconds", type=float, default=15.0)
     parser.add_argument("--screens", default=",".join(s[0] for s in SCREENS),
@@ -147,6 +148,7 @@ def main():
     parser.add_argument("--setting", action="append", default=[], metavar="KEY=VALUE",
                         help="a line of the game's settings file (FrameSkip=ON)")
     args = parser.parse_args()
+    harness.Display.probe_program = os.path.abspath(args.probe)
     settings = dict(s.split("=", 1) for s in args.setting)
     wanted = args.screens.split(",")
     unknown = set(wanted) - set(s[0] for s in SCREENS)

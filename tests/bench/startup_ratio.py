@@ -47,8 +47,10 @@ def main():
     parser.add_argument("--bare", required=True)
     parser.add_argument("--clock", required=True)
     parser.add_argument("--source", required=True)
+    parser.add_argument("--probe", required=True, help="the build's window_probe program")
     parser.add_argument("--runs", type=int, default=7)
     args = parser.parse_args()
+    harness.Display.probe_program = os.path.abspath(args.probe)
     game_binary, bare, clock = (os.path.abspath(p) for p in (args.game, args.bare, args.clock))
     config = harness.Config(game_binary, os.path.abspath(args.source),
                             tempfile.mkdtemp(prefix="tactics-startup-"))
